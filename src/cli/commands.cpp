@@ -1,0 +1,12 @@
+#include "cli/commands.hpp"
+
+namespace amplora::cli {
+
+const std::vector<CommandRegistration>& AllCommands() {
+    static const std::vector<CommandRegistration> commands = {
+        AddGuiCommand,
+    };
+    return commands;
+}
+
+}  // namespace amplora::cli

@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "cli/common_options.hpp"
+
+namespace amplora::cli {
+
+// A subcommand's action, run after parsing; returns the exit status.
+using CommandAction = std::function<int()>;
+
+// Adds one subcommand to `app` and returns the action that runs it.
+using CommandRegistration = CommandAction (*)(CLI::App& app, CliContext& ctx);
+
+// Every subcommand of `amplora`, in the order `--help` lists them.
+const std::vector<CommandRegistration>& AllCommands();
+
+// One declaration per subcommand; each is defined in its own cmd_<name>.cpp.
+CommandAction AddGuiCommand(CLI::App& app, CliContext& ctx);
+
+}  // namespace amplora::cli

@@ -1,0 +1,1 @@
+// The desktop workbench's widgets live in this folder; main.cpp starts them.

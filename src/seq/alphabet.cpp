@@ -1,0 +1,200 @@
+#include "seq/alphabet.hpp"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace amplora::seq {
+namespace {
+
+constexpr std::array<char, 256> MakeComplementTable() {
+    std::array<char, 256> table{};
+    for (int i = 0; i < 256; ++i) table[i] = static_cast<char>(i);
+    constexpr std::string_view from = "acgtuimrwsykvhdb";
+    constexpr std::string_view to = "tgcaaikywsrmbdhv";
+    for (size_t i = 0; i < from.size(); ++i) {
+        table[static_cast<unsigned char>(from[i])] = to[i];
+    }
+    return table;
+}
+
+constexpr auto kComplement = MakeComplementTable();
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+char ComplementBase(char c) {
+    return kComplement[static_cast<unsigned char>(c)];
+}
+
+std::string StrandConvert(std::string_view text, int32_t mode) {
+    std::string out(text);
+    if (mode == kReverse || mode == kAntiReverse) std::reverse(out.begin(), out.end());
+    if (mode == kAntiSense || mode == kAntiReverse) {
+        for (char& c : out) c = ComplementBase(c);
+    }
+    return out;
+}
+
+std::string PurPyrCode(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c == 'a' || c == 'g') {
+            c = 'r';
+        } else if (c == 't' || c == 'c') {
+            c = 'y';
+        }
+    }
+    return out;
+}
+
+std::string CleanSequence(std::string_view text, std::string& dna) {
+    std::string protein;
+    dna.clear();
+    protein.reserve(text.size());
+    dna.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case 'a':
+            case 'c':
+            case 'g':
+            case 't':
+            case 'n':
+            case 'm':
+            case 'r':
+            case 'w':
+            case 's':
+            case 'y':
+            case 'k':
+            case 'v':
+            case 'h':
+            case 'd':
+            case 'b':
+            case 'i':
+                dna += c;
+                protein += c;
+                break;
+            case 'u':
+                dna += 't';
+                break;
+            case 'e':
+            case 'f':
+            case 'l':
+            case 'p':
+            case 'q':
+            case 'z':
+            case '*':
+            case 'x':
+                protein += c;
+                break;
+            default:
+                break;
+        }
+    }
+    return protein;
+}
+
+bool HasSequenceLetters(std::string_view text) {
+    constexpr std::string_view letters = "atgcrymkswbvdnefuilx";
+    return text.find_first_of(letters) != std::string_view::npos;
+}
+
+std::string TitleToName(std::string_view title) {
+    if (title.size() < 3) return "";
+    return std::string(TrimBlanks(title.substr(1, title.size() - 3)));
+}
+
+float OligoMW(std::string_view text) {
+    if (text.empty()) return 0.0f;
+    float sum = -61.964f;
+    for (char c : text) {
+        float w;
+        switch (c) {
+            case 'a':
+                w = 313.209f;
+                break;
+            case 't':
+                w = 304.196f;
+                break;
+            case 'c':
+                w = 289.184f;
+                break;
+            case 'g':
+                w = 329.208f;
+                break;
+            case 'u':
+                w = 290.169f;
+                break;
+            case 'i':
+                w = 314.194f;
+                break;
+            default:
+                w = 309.0f;
+                break;
+        }
+        sum = sum + w;
+    }
+    return sum;
+}
+
+int32_t ParseInteger(std::string_view text) {
+    std::string digits;
+    for (char c : text) {
+        if (IsDigit(c)) digits += c;
+    }
+    if (digits.empty()) return 0;
+    int32_t value = 0;
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || ptr != digits.data() + digits.size()) return 0;
+    return value;
+}
+
+float ParseDecimal(std::string_view text) {
+    std::string number;
+    bool anyDigit = false;
+    bool separatorSeen = false;
+    for (char c : text) {
+        if (IsDigit(c)) {
+            number += c;
+            anyDigit = true;
+        } else if ((c == ',' || c == '.') && !separatorSeen) {
+            separatorSeen = true;
+            number += number.empty() ? "0." : ".";
+        }
+    }
+    if (!anyDigit) return 0.0f;
+    float value = 0.0f;
+    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc()) return 0.0f;
+    return value;
+}
+
+std::string StripControlChars(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        auto code = static_cast<unsigned char>(c);
+        if (code < 8 || code > 32) out += c;
+    }
+    return out;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+std::string ToLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+}  // namespace amplora::seq

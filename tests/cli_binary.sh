@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs the real `amplora` binary on a few commands and checks exit codes and output.
+set -u
+amplora=${1:?path to amplora}
+fail=0
+check() {  # check NAME EXPECTED_STATUS COMMAND...
+    local name=$1 want=$2; shift 2
+    "$@" >/tmp/amplora_cli_out.$$ 2>/tmp/amplora_cli_err.$$
+    local got=$?
+    if [ "$got" != "$want" ]; then
+        echo "FAIL $name: exit $got, expected $want"; cat /tmp/amplora_cli_err.$$; fail=1
+    else
+        echo "ok   $name"
+    fi
+}
+check "unknown subcommand is a usage error" 2 "$amplora" no-such-command
+check "no subcommand is a usage error" 2 "$amplora"
+check "help succeeds" 0 "$amplora" --help
+rm -f /tmp/amplora_cli_out.$$ /tmp/amplora_cli_err.$$
+exit $fail

@@ -1,0 +1,77 @@
+#include "seq/alphabet.hpp"
+
+#include <gtest/gtest.h>
+
+namespace amplora::seq {
+
+struct StrandCase {
+    const char* text;
+    int mode;
+    const char* expected;
+};
+
+TEST(StrandConvert, ModesAndDegenerateComplements) {
+    const StrandCase cases[] = {
+        {"acgtn", kAntiReverse, "nacgt"},
+        {"acgu", kAntiSense, "tgca"},
+        {"ACGT", kAntiReverse, "TGCA"},
+        {"mrwsykvhdb", kAntiSense, "kywsrmbdhv"},
+        {"ac-g t\r\n", kDirect, "ac-g t\r\n"},
+        {"acg", kReverse, "gca"},
+        {"i9", kAntiSense, "i9"},
+        {"", kAntiReverse, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrandConvert(c.text, c.mode), c.expected) << c.text << " mode " << c.mode;
+    }
+}
+
+TEST(PurPyrCode, CodesPurinesAndPyrimidines) {
+    EXPECT_EQ(PurPyrCode("acgtn"), "ryryn");
+}
+
+TEST(CleanSequence, SplitsIntoProteinAndNucleotideLetters) {
+    std::string dna = "stale";
+    EXPECT_EQ(CleanSequence("AC gt-u\nxe1", dna), "gtxe");
+    EXPECT_EQ(dna, "gtt");
+}
+
+TEST(HasSequenceLetters, CountsOnlyTheTwentyLetters) {
+    EXPECT_FALSE(HasSequenceLetters("hpq*"));
+    EXPECT_TRUE(HasSequenceLetters("123 l"));
+    EXPECT_FALSE(HasSequenceLetters(""));
+}
+
+TEST(TitleToName, StripsMarkerAndLineEnd) {
+    EXPECT_EQ(TitleToName(">seq1 -npcr \r\n"), "seq1 -npcr");
+    EXPECT_EQ(TitleToName("> \r\n"), "");
+    EXPECT_EQ(TitleToName(">"), "");
+}
+
+TEST(OligoMW, SumsInSinglePrecision) {
+    EXPECT_EQ(OligoMW(""), 0.0f);
+    EXPECT_EQ(OligoMW("a"), -61.964f + 313.209f);
+    EXPECT_FLOAT_EQ(OligoMW("a"), 251.245f);
+    EXPECT_FLOAT_EQ(OligoMW("n"), -61.964f + 309.0f);
+}
+
+TEST(ParseNumbers, LenientReading) {
+    EXPECT_EQ(ParseInteger(""), 0);
+    EXPECT_EQ(ParseInteger("12.5"), 125);
+    EXPECT_EQ(ParseInteger("-7"), 7);
+    EXPECT_EQ(ParseInteger("99999999999"), 0);
+    EXPECT_EQ(ParseInteger("2147483647"), 2147483647);
+    EXPECT_EQ(ParseDecimal(","), 0.0f);
+    EXPECT_FLOAT_EQ(ParseDecimal("0,05"), 0.05f);
+    EXPECT_FLOAT_EQ(ParseDecimal("62,5"), 62.5f);
+    EXPECT_FLOAT_EQ(ParseDecimal(".25"), 0.25f);
+    EXPECT_FLOAT_EQ(ParseDecimal("-1.5"), 1.5f);
+    EXPECT_FLOAT_EQ(ParseDecimal("1.2.3"), 1.23f);
+    EXPECT_EQ(ParseDecimal("abc"), 0.0f);
+}
+
+TEST(StripControlChars, DropsCodes8To32) {
+    EXPECT_EQ(StripControlChars("a\tb c\r\nd\x01\x07"), std::string("abcd\x01\x07"));
+}
+
+}  // namespace amplora::seq
