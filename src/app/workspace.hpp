@@ -1,0 +1,111 @@
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "seq/sequence_table.hpp"
+
+namespace amplora::app {
+
+// Status text shown at start-up and after "Clear Sequence" (first status bar, panel 2).
+inline constexpr std::string_view kF12Hint =
+    "Press F12 for activation or deactivation interpretation loading sequence";
+
+// Hint label texts for the two molecule types.
+inline constexpr std::string_view kDnaHint =
+    "(Universal degenerate code: M=(A/C) R=(A/G) W=(A/T) S=(G/C) Y=(C/T) K=(G/T) V=(A/G/C) "
+    "H=(A/C/T) D=(A/G/T) B=(C/G/T) N=(A/G/C/T) ), U and  I)";
+inline constexpr std::string_view kProteinHint =
+    "(Amino acid: A=Ala, C=Cys, D=Asp, E=Glu, F=Phe, G=Cly, H=His, I=Ile, K=Lys, L=Leu, "
+    "M=Met, N=Asn, P=Pro, Q=Gln, R=Arg, S=Ser, T=Thr, V=Val, W=Trp, Y=Tyr)";
+
+// The texts of the main window's two status bars.
+struct StatusTexts {
+    std::string Panel1;        // first bar: record count and length, or "Protein"
+    std::string Panel2;        // first bar: composition, or the F12 hint
+    std::string Panel3;        // first bar: work in progress; records left out
+    std::string SecondPanel1;  // second bar: user name and memory
+    std::string SecondPanel2;  // second bar: path of the opened file
+};
+
+// What the main window holds and does, without any widget: the sequence box text, the
+// sequence table it is interpreted into, the molecule type, the interpretation switches and
+// the status texts. A view shows BoxText() after every call (the interpretation may rewrite
+// the box) and the status texts.
+class Workspace {
+  public:
+    // The state after start-up: empty box and table, interpretation on, the F12 hint shown.
+    explicit Workspace(int32_t capacity = seq::SequenceTable::kDefaultCapacity);
+
+    // The sequence box. Setting it is the box's change event: unless `OpenSpecial` is 1 the
+    // interpretation runs.
+    const std::string& BoxText() const { return boxText_; }
+    void SetBoxText(std::string text);
+
+    // The sequence table filled by the last interpretation or "Load to Memory".
+    const seq::SequenceTable& Table() const { return table_; }
+    seq::SequenceTable& Table() { return table_; }
+    // The format code (0..5) found by the last interpretation that read records.
+    int32_t Format() const { return format_; }
+
+    // The molecule type (`ListDNA`). Choosing one sets the hint label and re-runs the
+    // interpretation.
+    seq::MoleculeType MoleculeType() const { return moleculeType_; }
+    void SetMoleculeType(seq::MoleculeType type);
+    const std::string& HintText() const { return hintText_; }
+
+    const StatusTexts& Status() const { return status_; }
+    StatusTexts& Status() { return status_; }
+
+    // The interpretation of the sequence box (`PasteData`): runs only while `EditOrNot` is 1;
+    // replaces every "/?" in the box with `comline`, reads the box into the table and writes
+    // the status texts.
+    void PasteData();
+
+    // "&Open ...": `fileText` is the content of the chosen file as plain text (an RTF file is
+    // converted by the caller), in any encoding and line-end style; `path` goes to the second
+    // status bar.
+    void OpenText(std::string_view fileText, const std::string& path);
+    // Reads the file at `path` and opens it; false with `error` set when it cannot be read.
+    bool OpenFile(const std::string& path, std::string& error);
+
+    // "Load to Memory": reads the streams, one after the other, with the line reader straight
+    // into the table (no alphabet reduction; the box is emptied and stays out of play).
+    void LoadToMemory(const std::vector<std::istream*>& inputs);
+    // The same for one file; false with `error` set when it cannot be read.
+    bool LoadToMemoryFile(const std::string& path, std::string& error);
+
+    // "Example": puts the built-in example sequence into the box.
+    void Example();
+    // "Clear Sequence": empties box and table, selects "DNA & RNA", turns interpretation on
+    // and shows the F12 hint.
+    void ClearSequence();
+    // "Interpretation" (F12): flips `EditOrNot` and runs the interpretation.
+    void ToggleInterpretation();
+
+    // 1 while the box is interpreted on every change, 0 when interpretation is off.
+    int32_t EditOrNot = 1;
+    // 1 while the table holds what "Load to Memory" read (box changes are not interpreted).
+    int32_t OpenSpecial = 0;
+    // The current option-tag string that replaces "/?" in the box.
+    std::string comline;
+
+  private:
+    void ShowLeftOut();
+
+    std::string boxText_;
+    seq::SequenceTable table_;
+    int32_t format_ = 0;
+    seq::MoleculeType moleculeType_ = seq::MoleculeType::DnaRna;
+    std::string hintText_;
+    StatusTexts status_;
+    bool leftOutShown_ = false;
+};
+
+// The path named by the program's command-line argument: the argument without the quotes
+// around it, when it is quoted; empty when no usable path is given.
+std::string CommandLinePath(std::string_view argument);
+
+}  // namespace amplora::app
