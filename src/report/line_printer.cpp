@@ -1,0 +1,60 @@
+#include "report/line_printer.hpp"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+
+namespace amplora::report {
+namespace {
+
+int CharacterCount(std::string_view text) {
+    int count = 0;
+    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+// Up to 7 significant digits, no trailing zeros, no zero before the point.
+std::string SingleText(float value) {
+    std::string text = fmt::format("{:.7g}", std::fabs(value));
+    if (text.find_first_of("e") == std::string::npos && text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text.size() > 1 && text[0] == '0' && text[1] == '.') text.erase(0, 1);
+    return text;
+}
+
+}  // namespace
+
+LinePrinter& LinePrinter::Text(std::string_view text) {
+    out_ << text;
+    column_ += CharacterCount(text);
+    return *this;
+}
+
+LinePrinter& LinePrinter::WholeNumber(std::int64_t value) {
+    std::string digits = fmt::format("{}", value);
+    if (value < 0) digits.erase(0, 1);
+    return Text(value < 0 ? "-" : " ").Text(digits).Text(" ");
+}
+
+LinePrinter& LinePrinter::Number(float value) {
+    const bool negative = value < 0;
+    return Text(negative ? "-" : " ").Text(SingleText(value)).Text(" ");
+}
+
+LinePrinter& LinePrinter::Zone() {
+    const int next = (column_ / kZoneWidth + 1) * kZoneWidth;
+    out_ << std::string(static_cast<size_t>(next - column_), ' ');
+    column_ = next;
+    return *this;
+}
+
+LinePrinter& LinePrinter::EndLine() {
+    out_ << "\r\n";
+    column_ = 0;
+    return *this;
+}
+
+}  // namespace amplora::report
