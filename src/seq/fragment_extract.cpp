@@ -1,0 +1,57 @@
+#include "seq/fragment_extract.hpp"
+
+#include <algorithm>
+
+#include "report/stamp.hpp"
+#include "seq/alphabet.hpp"
+#include "seq/tool_report_lines.hpp"
+
+namespace amplora::seq {
+namespace {
+
+// The bases `from` through `to` (1-based, both included) of `dna`, cut at its end.
+std::string_view Stretch(std::string_view dna, int32_t from, int32_t to) {
+    const size_t first = static_cast<size_t>(from - 1);
+    if (first >= dna.size()) return {};
+    return dna.substr(first, static_cast<size_t>(to - from + 1));
+}
+
+void WriteFragments(ToolReport& report, const SequenceRecord& record) {
+    const std::vector<int32_t> positions = FragmentPositions(record.Title);
+    if (positions.size() < 2) return;
+    report.Write(record.Title);
+    for (size_t a = 0; a < positions.size(); ++a) {
+        for (size_t b = a + 1; b < positions.size(); ++b) {
+            if (positions[b] <= positions[a]) continue;
+            report.Line("> from " + NumberItem(positions[a]) + "-" + NumberItem(positions[b]));
+            report.Line(Stretch(record.Dna, positions[a], positions[b]));
+        }
+    }
+    report.Line();
+    report.Line();
+}
+
+}  // namespace
+
+std::vector<int32_t> FragmentPositions(std::string_view title) {
+    std::vector<int32_t> positions;
+    size_t pieceStart = title.find(' ');
+    while (pieceStart != std::string_view::npos) {
+        ++pieceStart;
+        const size_t pieceEnd = title.find(' ', pieceStart);
+        const std::string_view piece = title.substr(pieceStart, pieceEnd - pieceStart);
+        if (!TrimBlanks(piece).empty()) positions.push_back(std::max(ParseInteger(piece), 1));
+        pieceStart = pieceEnd;
+    }
+    return positions;
+}
+
+std::string FragmentExtract(const SequenceTable& table) {
+    if (table.Count() == 0) return {};
+    ToolReport report;
+    report.Write(report::StandardHeader());
+    for (const auto& record : table) WriteFragments(report, record);
+    return report.Text();
+}
+
+}  // namespace amplora::seq
