@@ -35,7 +35,7 @@ void AppendLatin1(std::string& out, unsigned char c) {
 
 }  // namespace
 
-std::string XmlEscape(std::string_view text) {
+std::string XmlSafeText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -48,16 +48,31 @@ std::string XmlEscape(std::string_view text) {
                 out.append(text.substr(i, length));
                 i += length - 1;
             }
-        } else if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else if (c == '"') {
-            out += "&quot;";
         } else if (c >= 0x20 || c == '\t' || c == '\r' || c == '\n') {
             out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string XmlEscape(std::string_view text) {
+    std::string out;
+    for (char c : XmlSafeText(text)) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;

@@ -5,6 +5,10 @@
 
 namespace amplora::report {
 
+// `text` with control characters other than tab, CR and LF dropped, and bytes that are not
+// valid UTF-8 read as Latin-1 and written as UTF-8: text any XML-based file can hold.
+std::string XmlSafeText(std::string_view text);
+
 // `text` made safe as an XML value: '&', '<', '>' and '"' become entities, control characters
 // other than tab, CR and LF are dropped, and bytes that are not valid UTF-8 are read as
 // Latin-1 and written as UTF-8.
