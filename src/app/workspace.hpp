@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/interpretation.hpp"
 #include "seq/sequence_table.hpp"
 
 namespace amplora::app {
@@ -20,15 +21,6 @@ inline constexpr std::string_view kDnaHint =
 inline constexpr std::string_view kProteinHint =
     "(Amino acid: A=Ala, C=Cys, D=Asp, E=Glu, F=Phe, G=Cly, H=His, I=Ile, K=Lys, L=Leu, "
     "M=Met, N=Asn, P=Pro, Q=Gln, R=Arg, S=Ser, T=Thr, V=Val, W=Trp, Y=Tyr)";
-
-// The texts of the main window's two status bars.
-struct StatusTexts {
-    std::string Panel1;        // first bar: record count and length, or "Protein"
-    std::string Panel2;        // first bar: composition, or the F12 hint
-    std::string Panel3;        // first bar: work in progress; records left out
-    std::string SecondPanel1;  // second bar: user name and memory
-    std::string SecondPanel2;  // second bar: path of the opened file
-};
 
 // What the main window holds and does, without any widget: the sequence box text, the
 // sequence table it is interpreted into, the molecule type, the interpretation switches and
@@ -47,7 +39,7 @@ class Workspace {
     // The sequence table filled by the last interpretation or "Load to Memory".
     const seq::SequenceTable& Table() const { return table_; }
     seq::SequenceTable& Table() { return table_; }
-    // The format code (0..5) found by the last interpretation that read records.
+    // The format code (0..5) of the box text at the last interpretation.
     int32_t Format() const { return format_; }
 
     // The molecule type (`ListDNA`). Choosing one sets the hint label and re-runs the
@@ -64,10 +56,9 @@ class Workspace {
     // the status texts.
     void PasteData();
 
-    // "&Open ...": `fileText` is the content of the chosen file as plain text (an RTF file is
-    // converted by the caller), in any encoding and line-end style; `path` goes to the second
-    // status bar.
-    void OpenText(std::string_view fileText, const std::string& path);
+    // "&Open ...": `fileBytes` is the content of the chosen file: plain text in any encoding
+    // and line-end style, or RTF; `path` goes to the second status bar.
+    void OpenText(std::string_view fileBytes, const std::string& path);
     // Reads the file at `path` and opens it; false with `error` set when it cannot be read.
     bool OpenFile(const std::string& path, std::string& error);
 

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "seq/sequence_table.hpp"
+
+// Small pieces shared by the sequence readers.
+namespace amplora::seq::reading {
+
+inline constexpr size_t npos = std::string_view::npos;
+
+// Position of the first `needle` at or after `from`, or npos. Fast on long sequence text.
+size_t Find(std::string_view text, std::string_view needle, size_t from);
+
+// A stored title: ">" + `text` + " \r\n".
+std::string MakeTitle(std::string_view text);
+
+// Appends a record; when the table is full only the left-out count grows (no copy is made).
+void StoreRecord(SequenceTable& table, std::string_view title, std::string_view dna);
+
+// Builds the records of the alignment formats, whose lines are gathered by name: a part
+// under a title already stored is appended to that record (the first one with the title).
+class RecordsByTitle {
+  public:
+    explicit RecordsByTitle(SequenceTable& table) : table_(table) {}
+
+    // Appends `part` to the record titled `title`, or starts a new record with it. A title
+    // that found the table full is counted once as left out; its later parts are dropped.
+    void Add(const std::string& title, std::string_view part);
+
+  private:
+    SequenceTable& table_;
+    std::unordered_map<std::string, int32_t> index_;  // title -> record, 0 when left out
+};
+
+}  // namespace amplora::seq::reading
