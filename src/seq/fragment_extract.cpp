@@ -1,10 +1,11 @@
 #include "seq/fragment_extract.hpp"
 
 #include <algorithm>
+#include <sstream>
 
+#include "report/line_printer.hpp"
 #include "report/stamp.hpp"
 #include "seq/alphabet.hpp"
-#include "seq/tool_report_lines.hpp"
 
 namespace amplora::seq {
 namespace {
@@ -16,19 +17,19 @@ std::string_view Stretch(std::string_view dna, int32_t from, int32_t to) {
     return dna.substr(first, static_cast<size_t>(to - from + 1));
 }
 
-void WriteFragments(ToolReport& report, const SequenceRecord& record) {
+// Titles carry their own line end, so they go to the stream as they stand.
+void WriteFragments(std::ostream& out, report::LinePrinter& p, const SequenceRecord& record) {
     const std::vector<int32_t> positions = FragmentPositions(record.Title);
     if (positions.size() < 2) return;
-    report.Write(record.Title);
+    out << record.Title;
     for (size_t a = 0; a < positions.size(); ++a) {
         for (size_t b = a + 1; b < positions.size(); ++b) {
             if (positions[b] <= positions[a]) continue;
-            report.Line("> from " + NumberItem(positions[a]) + "-" + NumberItem(positions[b]));
-            report.Line(Stretch(record.Dna, positions[a], positions[b]));
+            p.Text("> from ").Number(positions[a]).Text("-").Number(positions[b]).EndLine();
+            p.Line(Stretch(record.Dna, positions[a], positions[b]));
         }
     }
-    report.Line();
-    report.Line();
+    p.EndLine().EndLine();
 }
 
 }  // namespace
@@ -48,10 +49,11 @@ std::vector<int32_t> FragmentPositions(std::string_view title) {
 
 std::string FragmentExtract(const SequenceTable& table) {
     if (table.Count() == 0) return {};
-    ToolReport report;
-    report.Write(report::StandardHeader());
-    for (const auto& record : table) WriteFragments(report, record);
-    return report.Text();
+    std::ostringstream out;
+    report::LinePrinter p(out);
+    out << report::StandardHeader();
+    for (const auto& record : table) WriteFragments(out, p, record);
+    return out.str();
 }
 
 }  // namespace amplora::seq

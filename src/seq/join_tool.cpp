@@ -1,24 +1,27 @@
 #include "seq/join_tool.hpp"
 
-#include "seq/tool_report_lines.hpp"
+#include <sstream>
+
+#include "report/line_printer.hpp"
+#include "report/stamp.hpp"
 
 namespace amplora::seq {
 
 std::string JoinSequencesReport(const SequenceTable& table, MoleculeType molecule,
                                 const report::ReportOptions& options) {
     if (table.Count() == 0) return {};
-    ToolReport report;
+    std::ostringstream out;
+    report::LinePrinter p(out);
     if (options.ShowInfo) {
-        WriteInfoHeader(report, options);
-        report.Line(" Joining Sequences ");
-        report.Line();
+        out << report::StandardHeader();
+        p.Line(" Joining Sequences ").EndLine();
     }
-    report.Line(">");
+    p.Line(">");
     for (const auto& record : table) {
-        report.Write(molecule == MoleculeType::Protein ? record.Protein : record.Dna);
+        p.Text(molecule == MoleculeType::Protein ? record.Protein : record.Dna);
     }
-    report.Line();
-    return report.Text();
+    p.EndLine();
+    return out.str();
 }
 
 }  // namespace amplora::seq

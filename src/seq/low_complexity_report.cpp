@@ -1,41 +1,42 @@
 #include "seq/low_complexity_report.hpp"
 
+#include <sstream>
 #include <string_view>
 
+#include "report/line_printer.hpp"
+#include "report/stamp.hpp"
 #include "seq/alphabet.hpp"
 #include "seq/complexity_scan.hpp"
-#include "seq/tool_report_lines.hpp"
 
 namespace amplora::seq {
 namespace {
 
 constexpr int32_t kScanWordLength = 2;
 
-void WriteRecord(ToolReport& report, const SequenceRecord& record,
+// Titles carry their own line end, so they go to the stream as they stand.
+void WriteRecord(std::ostream& out, report::LinePrinter& p, const SequenceRecord& record,
                  const report::ReportOptions& options) {
-    report.Write(record.Title);
-    if (options.ShowLength) report.Line(NumberItem(static_cast<int64_t>(record.Dna.size())));
-    report.Line(PurPyrCode(record.Dna));
-    report.Line();
+    out << record.Title;
+    if (options.ShowLength) p.Number(record.Dna.size()).EndLine();
+    p.Line(PurPyrCode(record.Dna)).EndLine();
     const std::string_view dna = record.Dna;
     for (const auto& window : ComplexityScan(dna, kScanWordLength)) {
-        report.Write(NumberItem(window.start));
-        report.NextZone();
-        report.Line(
+        p.Number(window.start).Zone();
+        p.Line(
             dna.substr(static_cast<size_t>(window.start - 1), static_cast<size_t>(window.length)));
     }
-    report.Line();
-    report.Line();
+    p.EndLine().EndLine();
 }
 
 }  // namespace
 
 std::string LowComplex(const SequenceTable& table, const report::ReportOptions& options) {
     if (table.Count() == 0) return {};
-    ToolReport report;
-    WriteInfoHeader(report, options);
-    for (const auto& record : table) WriteRecord(report, record, options);
-    return report.Text();
+    std::ostringstream out;
+    report::LinePrinter p(out);
+    if (options.ShowInfo) out << report::StandardHeader();
+    for (const auto& record : table) WriteRecord(out, p, record, options);
+    return out.str();
 }
 
 }  // namespace amplora::seq

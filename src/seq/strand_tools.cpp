@@ -1,9 +1,11 @@
 #include "seq/strand_tools.hpp"
 
+#include <sstream>
 #include <string_view>
 
+#include "report/line_printer.hpp"
+#include "report/stamp.hpp"
 #include "seq/alphabet.hpp"
-#include "seq/tool_report_lines.hpp"
 #include "seq/translation.hpp"
 
 namespace amplora::seq {
@@ -33,23 +35,22 @@ std::string ConvertProtein(const std::string& protein, int32_t mode) {
     return text;
 }
 
-void WriteDnaRecord(ToolReport& report, const SequenceRecord& record,
+// Titles carry their own line end, so they go to the stream as they stand.
+void WriteDnaRecord(std::ostream& out, report::LinePrinter& p, const SequenceRecord& record,
                     const report::ReportOptions& options, int32_t mode) {
     if (record.Dna.empty()) return;
-    report.Write(TrimBlanks(record.Title));
-    if (options.ShowLength) report.Line(NumberItem(static_cast<int64_t>(record.Dna.size())));
-    report.Line(mode == kDirect ? record.Dna : StrandConvert(record.Dna, mode));
+    out << TrimBlanks(record.Title);
+    if (options.ShowLength) p.Number(record.Dna.size()).EndLine();
+    p.Line(mode == kDirect ? record.Dna : StrandConvert(record.Dna, mode));
 }
 
-void WriteProteinRecord(ToolReport& report, const SequenceRecord& record,
+void WriteProteinRecord(std::ostream& out, report::LinePrinter& p, const SequenceRecord& record,
                         const report::ReportOptions& options, int32_t mode) {
     if (record.Protein.empty()) return;
-    report.Write(record.Title);
-    if (options.ShowLength) {
-        report.Line(NumberItem(static_cast<int64_t>(record.Protein.size())));
-    }
-    report.Line(ConvertProtein(record.Protein, mode));
-    report.Line();
+    out << record.Title;
+    if (options.ShowLength) p.Number(record.Protein.size()).EndLine();
+    p.Line(ConvertProtein(record.Protein, mode));
+    p.EndLine();
 }
 
 }  // namespace
@@ -57,20 +58,21 @@ void WriteProteinRecord(ToolReport& report, const SequenceRecord& record,
 std::string StrandToolReport(const SequenceTable& table, MoleculeType molecule,
                              const report::ReportOptions& options, int32_t mode) {
     if (table.Count() == 0) return {};
-    ToolReport report;
+    std::ostringstream out;
+    report::LinePrinter p(out);
     if (options.ShowInfo) {
-        WriteInfoHeader(report, options);
-        if (!ModeHeading(mode).empty()) report.Line(ModeHeading(mode));
-        report.Line();
+        out << report::StandardHeader();
+        if (!ModeHeading(mode).empty()) p.Line(ModeHeading(mode));
+        p.EndLine();
     }
     for (const auto& record : table) {
         if (molecule == MoleculeType::Protein) {
-            WriteProteinRecord(report, record, options, mode);
+            WriteProteinRecord(out, p, record, options, mode);
         } else {
-            WriteDnaRecord(report, record, options, mode);
+            WriteDnaRecord(out, p, record, options, mode);
         }
     }
-    return report.Text();
+    return out.str();
 }
 
 }  // namespace amplora::seq

@@ -1,9 +1,11 @@
 #include "seq/translation_tool.hpp"
 
+#include <sstream>
 #include <string_view>
 
+#include "report/line_printer.hpp"
+#include "report/stamp.hpp"
 #include "seq/alphabet.hpp"
-#include "seq/tool_report_lines.hpp"
 #include "seq/translation.hpp"
 
 namespace amplora::seq {
@@ -14,48 +16,39 @@ struct LabelledStrand {
     int32_t mode;
 };
 
-void WriteDnaFrames(ToolReport& report, const SequenceRecord& record,
+// Titles carry their own line end, so they go to the stream as they stand.
+void WriteDnaFrames(std::ostream& out, report::LinePrinter& p, const SequenceRecord& record,
                     const report::ReportOptions& options) {
     const LabelledStrand strands[] = {{">Direct Frame", kDirect},
                                       {">AntiSense Reverse Frame", kAntiReverse},
                                       {">Antisense Frame", kAntiSense},
                                       {">Reverse Frame", kReverse}};
-    report.Write(record.Title);
-    if (options.ShowLength) {
-        report.Line(NumberItem(static_cast<int64_t>(record.Dna.size())) + " bases");
-    }
-    report.Line();
+    out << record.Title;
+    if (options.ShowLength) p.Number(record.Dna.size()).Line(" bases");
+    p.EndLine();
     for (const auto& strand : strands) {
         const std::string text = StrandConvert(record.Dna, strand.mode);
         for (size_t frame = 1; frame <= 3; ++frame) {
-            report.Write(strand.label);
-            report.Line(std::to_string(frame));
-            report.Line(frame <= text.size()
-                            ? TranslateDNA(std::string_view(text).substr(frame - 1))
-                            : std::string());
-            report.Line();
+            p.Text(strand.label).Line(std::to_string(frame));
+            if (frame <= text.size())
+                p.Text(TranslateDNA(std::string_view(text).substr(frame - 1)));
+            p.EndLine().EndLine();
         }
     }
 }
 
-void WriteProteinDna(ToolReport& report, const SequenceRecord& record,
+void WriteProteinDna(std::ostream& out, report::LinePrinter& p, const SequenceRecord& record,
                      const report::ReportOptions& options) {
     const LabelledStrand strands[] = {{">Degenerate DNA ", kDirect},
                                       {">AntiSense Reverse DNA", kAntiReverse},
                                       {">Antisense DNA", kAntiSense},
                                       {">Reverse DNA", kReverse}};
-    report.Write(record.Title);
-    if (options.ShowLength) {
-        report.Line(NumberItem(static_cast<int64_t>(record.Protein.size())) + " amino acids");
-    }
-    report.Line();
-    report.Line(record.Protein);
-    report.Line();
+    out << record.Title;
+    if (options.ShowLength) p.Number(record.Protein.size()).Line(" amino acids");
+    p.EndLine().Line(record.Protein).EndLine();
     const std::string dna = BackTranslate(record.Protein);
     for (const auto& strand : strands) {
-        report.Line(strand.label);
-        report.Line(StrandConvert(dna, strand.mode));
-        report.Line();
+        p.Line(strand.label).Line(StrandConvert(dna, strand.mode)).EndLine();
     }
 }
 
@@ -64,16 +57,17 @@ void WriteProteinDna(ToolReport& report, const SequenceRecord& record,
 std::string DNAtobackProtein(const SequenceTable& table, MoleculeType molecule,
                              const report::ReportOptions& options) {
     if (table.Count() == 0) return {};
-    ToolReport report;
-    WriteInfoHeader(report, options);
+    std::ostringstream out;
+    report::LinePrinter p(out);
+    if (options.ShowInfo) out << report::StandardHeader();
     for (const auto& record : table) {
         if (molecule == MoleculeType::Protein) {
-            WriteProteinDna(report, record, options);
+            WriteProteinDna(out, p, record, options);
         } else {
-            WriteDnaFrames(report, record, options);
+            WriteDnaFrames(out, p, record, options);
         }
     }
-    return report.Text();
+    return out.str();
 }
 
 }  // namespace amplora::seq

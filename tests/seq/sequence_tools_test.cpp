@@ -8,7 +8,6 @@
 
 #include "report/line_ends.hpp"
 #include "seq/fragment_extract.hpp"
-#include "seq/tool_report_lines.hpp"
 #include "seq/translation.hpp"
 #include "support/golden.hpp"
 
@@ -189,31 +188,6 @@ TEST_F(SequenceToolsTest, FragmentExtractEdgeCases) {
                   header + c.expected)
             << c.title;
     }
-}
-
-TEST(ToolReport, PrintZonesAndNumbers) {
-    const struct {
-        std::string item;
-        size_t nextColumn;  // 1-based column where the item after the comma starts
-    } cases[] = {
-        {"", 15},
-        {" 1 ", 15},
-        {"1234567890123", 15},
-        {"12345678901234", 29},
-        {std::string(20, 'x'), 29},
-    };
-    for (const auto& c : cases) {
-        ToolReport report;
-        report.Line("previous line");
-        report.Write(c.item);
-        report.NextZone();
-        report.Write("x");
-        const std::string& text = report.Text();
-        EXPECT_EQ(text.size() - text.rfind('\n') - 1, c.nextColumn) << '"' << c.item << '"';
-    }
-    EXPECT_EQ(NumberItem(42), " 42 ");
-    EXPECT_EQ(NumberItem(0), " 0 ");
-    EXPECT_EQ(NumberItem(-3), "-3 ");
 }
 
 }  // namespace
