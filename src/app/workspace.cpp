@@ -131,7 +131,7 @@ void Workspace::OpenText(std::string_view fileBytes, const std::string& path) {
     OpenSpecial = 0;
     SetBoxText({});
     status_.SecondPanel2 = path;
-    SetBoxText(report::ToCrLf(seq::DecodeInputText(BoxTextFromFile(fileBytes))));
+    SetBoxText(BoxTextFromBytes(fileBytes));
 }
 
 bool Workspace::OpenFile(const std::string& path, std::string& error) {
@@ -192,6 +192,10 @@ void Workspace::ClearSequence() {
 void Workspace::ToggleInterpretation() {
     EditOrNot = EditOrNot == 1 ? 0 : 1;
     PasteData();
+}
+
+std::string BoxTextFromBytes(std::string_view fileBytes) {
+    return report::ToCrLf(seq::DecodeInputText(BoxTextFromFile(fileBytes)));
 }
 
 std::string CommandLinePath(std::string_view argument) {

@@ -95,6 +95,10 @@ class Workspace {
     bool leftOutShown_ = false;
 };
 
+// The text a sequence file puts into the sequence box: RTF read as plain text, any encoding
+// decoded to UTF-8 (Latin-1 when not valid UTF-8), line ends made CR LF.
+std::string BoxTextFromBytes(std::string_view fileBytes);
+
 // The path named by the program's command-line argument: the argument without the quotes
 // around it, when it is quoted; empty when no usable path is given.
 std::string CommandLinePath(std::string_view argument);

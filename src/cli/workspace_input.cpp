@@ -1,0 +1,97 @@
+#include "cli/workspace_input.hpp"
+
+#include <fstream>
+#include <istream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+namespace amplora::cli {
+namespace {
+
+bool IsStdin(const std::string& file) {
+    return file == "-";
+}
+
+bool ReadAll(std::istream& in, std::string& bytes) {
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return false;
+    bytes = std::move(content).str();
+    return true;
+}
+
+// The box text of all files, or false with a message when one cannot be read.
+bool ReadBoxText(CliContext& ctx, const std::vector<std::string>& files, std::string& box) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::string bytes;
+        bool ok = false;
+        if (IsStdin(files[i])) {
+            ok = ReadAll(ctx.in, bytes);
+        } else {
+            std::ifstream file(files[i], std::ios::binary);
+            ok = file && ReadAll(file, bytes);
+        }
+        if (!ok) {
+            ctx.err << "amplora: cannot read " << files[i] << "\n";
+            return false;
+        }
+        if (i > 0) box += "\r\n";
+        box += app::BoxTextFromBytes(bytes);
+    }
+    return true;
+}
+
+int LoadLines(CliContext& ctx, const std::vector<std::string>& files, app::Workspace& ws) {
+    std::vector<std::unique_ptr<std::ifstream>> opened;
+    std::vector<std::istream*> inputs;
+    for (const std::string& name : files) {
+        if (IsStdin(name)) {
+            inputs.push_back(&ctx.in);
+            continue;
+        }
+        opened.push_back(std::make_unique<std::ifstream>(name, std::ios::binary));
+        if (!*opened.back()) {
+            ctx.err << "amplora: cannot read " << name << "\n";
+            return 1;
+        }
+        inputs.push_back(opened.back().get());
+    }
+    ws.LoadToMemory(inputs);
+    for (std::istream* in : inputs) {
+        if (in->bad()) {
+            ctx.err << "amplora: cannot read the sequence files\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int LoadWorkspace(CliContext& ctx, app::Workspace& ws) {
+    const CommonOptions& o = ctx.common;
+    ws.SetMoleculeType(o.protein ? seq::MoleculeType::Protein : seq::MoleculeType::DnaRna);
+    if (o.example) {
+        if (!o.files.empty()) {
+            ctx.err << "amplora: --example takes no sequence file\n";
+            return 2;
+        }
+        ws.Example();
+    } else {
+        std::vector<std::string> files = o.files;
+        if (files.empty()) files.push_back("-");
+        if (o.loadToMemory) {
+            if (int status = LoadLines(ctx, files, ws); status != 0) return status;
+        } else {
+            std::string box;
+            if (!ReadBoxText(ctx, files, box)) return 1;
+            ws.SetBoxText(std::move(box));
+        }
+    }
+    if (ws.Table().LeftOut() > 0) ctx.err << "amplora: " << ws.Status().Panel3 << "\n";
+    return 0;
+}
+
+}  // namespace amplora::cli

@@ -1,0 +1,14 @@
+#pragma once
+#include "app/workspace.hpp"
+#include "cli/common_options.hpp"
+
+namespace amplora::cli {
+
+// Reads a subcommand's sequences into `ws` the way the main window reads its sequence box:
+// the FILE texts joined with a line break between two files (`-` or no file: stdin), the
+// example with --example, the line reader with --load-to-memory; --protein selects the
+// molecule type. Records left out for lack of room are noted on the error stream. Returns 0,
+// 1 when a file cannot be read, 2 when --example is combined with files (one-line message).
+int LoadWorkspace(CliContext& ctx, app::Workspace& ws);
+
+}  // namespace amplora::cli
