@@ -1,0 +1,22 @@
+#include "app/order_export.hpp"
+
+#include <gtest/gtest.h>
+
+namespace amplora::app {
+
+TEST(OrderList, OneLinePerOligoInTableOrder) {
+    seq::SequenceTable table;
+    table.Append({">fwd1 -npcr \r\n", "acgtacgt", ""});
+    table.Append({"> \r\n", "", ""});
+    table.Append({">rev1 \r\n", "ttgca", ""});
+    EXPECT_EQ(OrderList(table),
+              "fwd1 -npcr, acgtacgt, DNA, RPC, 0.01 \xC2\xB5mol, Unmodified, Unmodified, Solid\r\n"
+              ", , DNA, RPC, 0.01 \xC2\xB5mol, Unmodified, Unmodified, Solid\r\n"
+              "rev1, ttgca, DNA, RPC, 0.01 \xC2\xB5mol, Unmodified, Unmodified, Solid\r\n");
+}
+
+TEST(OrderList, EmptyTableGivesNothing) {
+    EXPECT_EQ(OrderList(seq::SequenceTable()), "");
+}
+
+}  // namespace amplora::app
