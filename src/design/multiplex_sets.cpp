@@ -1,0 +1,101 @@
+#include "design/multiplex_sets.hpp"
+
+#include <cstdlib>
+#include <vector>
+
+#include "report/number_format.hpp"
+
+namespace amplora::design {
+namespace {
+
+class SetSearch {
+  public:
+    SetSearch(const PairConflictTable& conflicts, const MultiplexGroups& groups,
+              std::span<const int32_t> lengths, const MultiplexSetRules& rules)
+        : conflicts_(conflicts),
+          groups_(groups),
+          lengths_(lengths),
+          rules_(rules),
+          chosen_(static_cast<size_t>(groups.GroupCount()) + 1) {}
+
+    MultiplexSetsFound Run(int32_t firstPair) {
+        found_ = {};
+        chosen_[1] = firstPair;
+        Extend(2);
+        return found_;
+    }
+
+  private:
+    void Extend(int32_t level) {
+        if (found_.count > rules_.limit) return;
+        if (level > groups_.GroupCount()) {
+            Complete();
+            return;
+        }
+        for (int32_t q = groups_.First(level); q <= groups_.Last(level); ++q) {
+            if (FitsChosen(q, level)) {
+                chosen_[static_cast<size_t>(level)] = q;
+                Extend(level + 1);
+            }
+        }
+    }
+
+    bool FitsChosen(int32_t pair, int32_t level) const {
+        for (int32_t i = 1; i < level; ++i) {
+            if (conflicts_.Get(chosen_[static_cast<size_t>(i)], pair)) return false;
+        }
+        return true;
+    }
+
+    int32_t Length(int32_t pair) const { return lengths_[static_cast<size_t>(pair - 1)]; }
+
+    bool SizesApart() const {
+        for (size_t i = 1; i < chosen_.size(); ++i) {
+            for (size_t j = i + 1; j < chosen_.size(); ++j) {
+                if (std::abs(Length(chosen_[i]) - Length(chosen_[j])) < rules_.minSizeDiff) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void Complete() {
+        if (rules_.sizeControl && !SizesApart()) return;
+        std::string numbers;
+        std::string sizes;
+        for (size_t i = 1; i < chosen_.size(); ++i) {
+            if (i > 1) {
+                numbers += '-';
+                sizes += ' ';
+            }
+            numbers += std::to_string(chosen_[i]);
+            sizes += std::to_string(Length(chosen_[i]));
+        }
+        found_.text += numbers + "(" + sizes + ");";
+        ++found_.count;
+    }
+
+    const PairConflictTable& conflicts_;
+    const MultiplexGroups& groups_;
+    std::span<const int32_t> lengths_;
+    const MultiplexSetRules& rules_;
+    std::vector<int32_t> chosen_;  // positions 1..group count
+    MultiplexSetsFound found_;
+};
+
+}  // namespace
+
+MultiplexSetsFound SearchMultiplexSets(const PairConflictTable& conflicts,
+                                       const MultiplexGroups& groups,
+                                       std::span<const int32_t> lengths,
+                                       const MultiplexSetRules& rules, int32_t firstPair) {
+    return SetSearch(conflicts, groups, lengths, rules).Run(firstPair);
+}
+
+int32_t MultiplexSetLimit(double boxValue) {
+    int64_t limit = report::RoundHalfEven(boxValue - 1.0);
+    return (limit < 2 || limit > 1000) ? 99 : static_cast<int32_t>(limit);
+}
+
+}  // namespace amplora::design

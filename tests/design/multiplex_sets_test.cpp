@@ -1,0 +1,113 @@
+#include "design/multiplex_sets.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace amplora::design {
+namespace {
+
+// Groups from their sizes: {1, 2} gives group 1 = pair 1, group 2 = pairs 2..3.
+MultiplexGroups GroupsOfSizes(std::initializer_list<int32_t> sizes) {
+    MultiplexGroups groups;
+    for (int32_t size : sizes) groups.ends.push_back(groups.ends.back() + size);
+    return groups;
+}
+
+TEST(PairConflictTableTest, HoldsPairsBeyondTwoThousandBothWays) {
+    PairConflictTable table(3000);
+    table.Set(2500, 2999);
+    EXPECT_TRUE(table.Get(2500, 2999));
+    EXPECT_TRUE(table.Get(2999, 2500));
+    EXPECT_FALSE(table.Get(2500, 2998));
+    EXPECT_FALSE(table.Get(1, 1));
+    EXPECT_FALSE(table.Get(3000, 3000));
+}
+
+TEST(MultiplexGroupsTest, FindsTheGroupOfAPair) {
+    MultiplexGroups groups = GroupsOfSizes({2, 1, 3});
+    struct Case {
+        int32_t pair, group;
+    };
+    for (Case c :
+         {Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{4, 3}, Case{6, 3}, Case{7, 0}, Case{0, 0}}) {
+        EXPECT_EQ(groups.GroupOf(c.pair), c.group) << "pair " << c.pair;
+    }
+}
+
+TEST(SearchMultiplexSetsTest, TwoCompatiblePairsMakeOneSet) {
+    PairConflictTable conflicts(2);
+    std::vector<int32_t> lengths{250, 310};
+    MultiplexSetsFound found =
+        SearchMultiplexSets(conflicts, GroupsOfSizes({1, 1}), lengths, MultiplexSetRules{}, 1);
+    EXPECT_EQ(found.count, 1);
+    EXPECT_EQ(found.text, "1-2(250 310);");
+}
+
+TEST(SearchMultiplexSetsTest, SizeControlKeepsProductsApart) {
+    struct Case {
+        int32_t second;
+        bool sizeControl;
+        std::string expected;
+    };
+    for (const Case& c : {Case{309, true, ""}, Case{310, true, "1-2(300 310);"},
+                          Case{291, true, ""}, Case{309, false, "1-2(300 309);"}}) {
+        PairConflictTable conflicts(2);
+        std::vector<int32_t> lengths{300, c.second};
+        MultiplexSetRules rules{.sizeControl = c.sizeControl, .minSizeDiff = 10, .limit = 99};
+        MultiplexSetsFound found =
+            SearchMultiplexSets(conflicts, GroupsOfSizes({1, 1}), lengths, rules, 1);
+        EXPECT_EQ(found.text, c.expected) << c.second << " sizeControl " << c.sizeControl;
+    }
+}
+
+TEST(SearchMultiplexSetsTest, ConflictsPruneEveryLevelInPairOrder) {
+    // Group 1: pairs 1, 2; group 2: pairs 3, 4; group 3: pairs 5, 6.
+    PairConflictTable conflicts(6);
+    conflicts.Set(1, 3);
+    conflicts.Set(4, 5);
+    conflicts.Set(2, 6);
+    std::vector<int32_t> lengths{100, 200, 300, 400, 500, 600};
+    MultiplexGroups groups = GroupsOfSizes({2, 2, 2});
+    MultiplexSetRules rules;
+    EXPECT_EQ(SearchMultiplexSets(conflicts, groups, lengths, rules, 1).text,
+              "1-4-6(100 400 600);");
+    EXPECT_EQ(SearchMultiplexSets(conflicts, groups, lengths, rules, 2).text,
+              "2-3-5(200 300 500);");
+}
+
+TEST(SearchMultiplexSetsTest, BlockedLaterGroupLeavesNoSet) {
+    PairConflictTable conflicts(3);
+    conflicts.Set(2, 3);
+    std::vector<int32_t> lengths{100, 200, 300};
+    MultiplexSetsFound found =
+        SearchMultiplexSets(conflicts, GroupsOfSizes({1, 1, 1}), lengths, MultiplexSetRules{}, 1);
+    EXPECT_EQ(found.count, 0);
+    EXPECT_EQ(found.text, "");
+}
+
+TEST(SearchMultiplexSetsTest, StopsOneSetAfterTheLimit) {
+    constexpr int32_t kSecondGroup = 150;
+    PairConflictTable conflicts(1 + kSecondGroup);
+    std::vector<int32_t> lengths{50};
+    for (int32_t i = 0; i < kSecondGroup; ++i) lengths.push_back(100 + 20 * i);
+    MultiplexSetRules rules{.limit = MultiplexSetLimit(100)};
+    MultiplexSetsFound found =
+        SearchMultiplexSets(conflicts, GroupsOfSizes({1, kSecondGroup}), lengths, rules, 1);
+    EXPECT_EQ(found.count, 100);
+    EXPECT_TRUE(found.text.ends_with("1-101(50 2080);"));
+}
+
+TEST(MultiplexSetLimitTest, FallsBackToNinetyNineOutsideItsRange) {
+    struct Case {
+        double box;
+        int32_t limit;
+    };
+    for (Case c : {Case{100, 99}, Case{3, 2}, Case{2.4, 99}, Case{2, 99}, Case{1001, 1000},
+                   Case{1002, 99}, Case{0, 99}, Case{50.5, 50}}) {
+        EXPECT_EQ(MultiplexSetLimit(c.box), c.limit) << c.box;
+    }
+}
+
+}  // namespace
+}  // namespace amplora::design
