@@ -29,7 +29,12 @@ std::string SingleText(float value) {
 
 LinePrinter& LinePrinter::Text(std::string_view text) {
     out_ << text;
-    column_ += CharacterCount(text);
+    const auto lineEnd = text.rfind('\n');
+    if (lineEnd == std::string_view::npos) {
+        column_ += CharacterCount(text);
+    } else {
+        column_ = CharacterCount(text.substr(lineEnd + 1));
+    }
     return *this;
 }
 

@@ -21,7 +21,8 @@ class LinePrinter {
 
     explicit LinePrinter(std::ostream& out) : out_(out) {}
 
-    // Writes `text` at the current position.
+    // Writes `text` at the current position. Text may hold line ends of its own (a stored title
+    // ends in " \r\n"): the position then counts from the last one.
     LinePrinter& Text(std::string_view text);
 
     // Writes a whole number as a number: sign place, digits, trailing blank.

@@ -56,6 +56,9 @@ TEST(LinePrinter, FormattedPrintRule) {
          "60\xC2\xB0"
          "C" +
              std::string(10, ' ') + "x"},
+        {"a line end inside the text starts a new line",
+         [](LinePrinter& p) { p.Text(">p1 \r\nab").Zone().Text("c"); },
+         ">p1 \r\nab" + std::string(12, ' ') + "c"},
         {"a new line starts at column 1 again",
          [](LinePrinter& p) { p.Line("abc").Zone().Text("y"); }, "abc\r\n" + zone + "y"},
     };
