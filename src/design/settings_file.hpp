@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "design/settings.hpp"
+
+namespace amplora::design {
+
+// The text of the settings file `ampl.ini` for `settings`: one item per line, each line ended
+// by CR LF, in the fixed order and number formats of the file.
+std::string SaveOptionsText(const Settings& settings);
+
+// Applies the text of a settings file to `settings` the way the options window reads it at
+// start-up: each key is looked up anywhere in the text (case ignored) and its value is the
+// fixed number of characters after it; out-of-range values keep the setting or put the
+// fallback. A text of 500 characters or fewer (lines joined, each followed by " \r\n") is
+// ignored. The concentrations only fill the concentration boxes; with synchronising on, a
+// side value also goes to its twin. Never fails.
+void ReadSettingsText(std::string_view fileText, Settings& settings);
+
+// Reads the settings file at `path` into `settings` (ReadSettingsText). Returns false when the
+// file cannot be opened; the settings are then unchanged.
+bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings);
+
+// Writes SaveOptionsText to `path` atomically (a temporary file in the same folder, then a
+// rename), creating the folder when needed. Returns false with a one-line reason in `error`.
+bool SaveOptionsRun(const Settings& settings, const std::filesystem::path& path,
+                    std::string& error);
+
+}  // namespace amplora::design
