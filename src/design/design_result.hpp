@@ -36,10 +36,8 @@ struct SequenceDesign {
     // 1-based index in the sequence table used for the run (in multiplex mode with a single
     // loaded sequence, the copy is index 2).
     int32_t SequenceIndex = 0;
-    // The title line as stored (ends in " \r\n") and the DNA the primers were found in
-    // (the back-translation of the protein for molecule type Protein).
+    // The title line as stored (ends in " \r\n").
     std::string Title;
-    std::string Dna;
     // Inverse PCR for this sequence (panel mode, then the "-npcr"/"-ipcr" tags).
     bool Inverse = false;
     // Candidates of each side, best first in the side's sort order.
@@ -95,8 +93,6 @@ struct DesignResult {
     std::vector<SequenceDesign> Sequences;
     // Multiplex mode: every combination over all sequences, in the order found.
     std::vector<MultiplexPair> MultiplexPairs;
-    // True when the run was cancelled before all sequences were searched.
-    bool Cancelled = false;
 };
 
 }  // namespace amplora::design
