@@ -1,0 +1,145 @@
+#include "oligo/binding_sites.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "seq/alphabet.hpp"
+
+namespace amplora::oligo {
+namespace {
+
+constexpr int kSeedLength = 7;
+
+// A stretch of the primer laid on the template, 1-based; template positions outside the
+// template (the padding before it, or past its end) count as mismatches.
+struct Overlap {
+    int primerStart;
+    int templateStart;
+    int length;
+};
+
+class SiteCounter {
+  public:
+    SiteCounter(std::string_view templ, int32_t mismatch3, double similarity)
+        : templ_(templ),
+          lt_(static_cast<int>(templ.size())),
+          mismatch3_(mismatch3),
+          threshold_(similarity - 0.1),
+          marks_(templ.size() + 1, 0) {}
+
+    // Direct strand: the 3' end of the primer is at the right of each overlap.
+    int32_t CountDirect(std::string_view primer) {
+        int32_t count = CountExactCopies(primer);
+        int lp = static_cast<int>(primer.size());
+        for (int s = lp - 6; s >= 1; --s) {
+            ForEachUnmarkedSeed(primer, s, [&](int q) {
+                int b = q - s + 1;
+                Overlap overlap{1, b, lp};
+                if (b < 1) {
+                    overlap = {2 - b, 1, lp - 1 + b};
+                    if (overlap.length <= kSeedLength) return;
+                } else if (b + lp - 1 >= lt_) {
+                    overlap.length = s + 6;
+                }
+                count += Accept(primer, overlap, overlap.length - kSeedLength);
+            });
+        }
+        return count;
+    }
+
+    // Complementary strand, given the reverse complement of the primer: its 3' end is at the
+    // left of each overlap.
+    int32_t CountComplementary(std::string_view antiPrimer) {
+        int32_t count = CountExactCopies(antiPrimer);
+        int lp = static_cast<int>(antiPrimer.size());
+        for (int s = 1; s <= lp - 6; ++s) {
+            ForEachUnmarkedSeed(antiPrimer, s, [&](int q) {
+                int b = q - s + 1;
+                Overlap overlap{1, b, lp};
+                if (b + lp >= lt_) {
+                    int remaining = lt_ - b + 1;
+                    if (remaining <= kSeedLength) return;
+                    overlap.length = std::min(remaining, lp);
+                }
+                count += Accept(antiPrimer, overlap, 0);
+            });
+        }
+        return count;
+    }
+
+  private:
+    int32_t CountExactCopies(std::string_view primer) {
+        int32_t count = 0;
+        for (size_t q = templ_.find(primer); q != std::string_view::npos;
+             q = templ_.find(primer, q + 1)) {
+            ++count;
+            Mark(static_cast<int>(q) + 1, static_cast<int>(primer.size()));
+        }
+        return count;
+    }
+
+    // Calls visit(q) for each occurrence q (1-based) of the seed primer[s..s+6] in the
+    // template whose position is not marked.
+    template <typename Visit>
+    void ForEachUnmarkedSeed(std::string_view primer, int s, Visit visit) {
+        std::string_view seed = primer.substr(static_cast<size_t>(s - 1), kSeedLength);
+        for (size_t found = templ_.find(seed); found != std::string_view::npos;
+             found = templ_.find(seed, found + 1)) {
+            int q = static_cast<int>(found) + 1;
+            if (marks_[q] == 0) visit(q);
+        }
+    }
+
+    int Matches(std::string_view primer, const Overlap& o, int first, int count) const {
+        int matches = 0;
+        for (int i = first; i < first + count; ++i) {
+            int t = o.templateStart + i;
+            int p = o.primerStart + i;
+            if (t >= 1 && t <= lt_ && p <= static_cast<int>(primer.size()) &&
+                templ_[t - 1] == primer[p - 1]) {
+                ++matches;
+            }
+        }
+        return matches;
+    }
+
+    // 1 when the overlap's 3'-end window (7 positions from end3First) and its identity pass;
+    // the site is then marked.
+    int32_t Accept(std::string_view primer, const Overlap& o, int end3First) {
+        if (Matches(primer, o, end3First, kSeedLength) <= 6 - mismatch3_) return 0;
+        int matches = Matches(primer, o, 0, o.length);
+        if (100.0 * matches / o.length <= threshold_) return 0;
+        Mark(o.templateStart, o.length);
+        return 1;
+    }
+
+    void Mark(int first, int length) {
+        for (int t = std::max(first, 1); t < first + length && t <= lt_; ++t) marks_[t] = 1;
+    }
+
+    std::string_view templ_;
+    int lt_;
+    int32_t mismatch3_;
+    double threshold_;
+    std::vector<uint8_t> marks_;  // 1..Lt
+};
+
+}  // namespace
+
+int32_t BindingSiteCount(std::string_view templ, std::string_view primer, int32_t mismatch3,
+                         double similarity) {
+    if (primer.size() < 10 || templ.size() < 10) return 0;
+    if (similarity > 100) similarity = 100;
+    if (similarity < 50) similarity = 80;
+    if (mismatch3 > 5) mismatch3 = 2;
+    if (mismatch3 < 0) mismatch3 = 1;
+    if (similarity > 95) mismatch3 = 0;
+
+    SiteCounter counter(templ, mismatch3, similarity);
+    int32_t count = counter.CountDirect(primer);
+    count += counter.CountComplementary(seq::StrandConvert(primer, seq::kAntiReverse));
+    return count;
+}
+
+}  // namespace amplora::oligo

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace amplora::oligo {
+
+// How many places of `templ`, on either strand, `primer` binds: exact copies plus sites found
+// from 7-base seeds of the primer whose 7 bases at the primer's 3' end have more than
+// 6 - mismatch3 matches and whose identity over the laid primer exceeds similarity - 0.1
+// percent. Sites already counted are marked so that no place is counted twice. similarity
+// above 100 counts as 100, below 50 as 80; mismatch3 above 5 as 2, below 0 as 1, and 0 when
+// similarity is above 95. A primer or template shorter than 10 gives 0.
+int32_t BindingSiteCount(std::string_view templ, std::string_view primer, int32_t mismatch3,
+                         double similarity);
+
+}  // namespace amplora::oligo
