@@ -4,6 +4,8 @@ namespace amplora::cli {
 
 const std::vector<CommandRegistration>& AllCommands() {
     static const std::vector<CommandRegistration> commands = {
+        AddSeqCommand,
+        AddOrderCommand,
         AddGuiCommand,
     };
     return commands;

@@ -1,0 +1,65 @@
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/workspace.hpp"
+#include "cli/commands.hpp"
+#include "cli/workspace_input.hpp"
+#include "report/report_options.hpp"
+#include "seq/sequence_tools.hpp"
+
+namespace amplora::cli {
+namespace {
+
+const std::map<std::string, seq::SequenceTool>& ToolNames() {
+    static const std::map<std::string, seq::SequenceTool> names = {
+        {"clean", seq::SequenceTool::Clean},
+        {"reverse", seq::SequenceTool::Reverse},
+        {"antisense", seq::SequenceTool::AntiSense},
+        {"antisense-reverse", seq::SequenceTool::AntiSenseReverse},
+        {"translate", seq::SequenceTool::Translate},
+        {"join", seq::SequenceTool::Join},
+        {"fragments", seq::SequenceTool::Fragments},
+        {"low-complexity", seq::SequenceTool::LowComplexity},
+    };
+    return names;
+}
+
+report::ReportOptions ToolReportOptions(const CommonOptions& common) {
+    report::ReportOptions options;
+    options.ShowInfo = common.info;
+    options.ShowLength = common.showLength;
+    options.ShowParametr = common.showParameters;
+    return options;
+}
+
+int RunSeqTool(CliContext& ctx, const std::string& toolName) {
+    app::Workspace ws;
+    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (ws.Table().Count() == 0) {
+        ctx.err << "amplora: no sequences; nothing written\n";
+        return 0;
+    }
+    const seq::SequenceTool tool = ToolNames().at(toolName);
+    return WriteReport(ctx, seq::RunSequenceTool(tool, ws.Table(), ws.MoleculeType(),
+                                                 ToolReportOptions(ctx.common)));
+}
+
+}  // namespace
+
+CommandAction AddSeqCommand(CLI::App& app, CliContext& ctx) {
+    auto* sub = app.add_subcommand("seq", "sequence tools of the Tools menu");
+    auto toolName = std::make_shared<std::string>();
+    std::string choices;
+    for (const auto& [name, tool] : ToolNames()) {
+        choices += (choices.empty() ? "" : ", ") + name;
+    }
+    sub->add_option("TOOL", *toolName, "the tool: " + choices)
+        ->required()
+        ->check(CLI::IsMember(ToolNames()));
+    AddCommonOptions(*sub, ctx.common);
+    return [&ctx, toolName] { return RunSeqTool(ctx, *toolName); };
+}
+
+}  // namespace amplora::cli
