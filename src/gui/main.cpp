@@ -1,10 +1,24 @@
+// amplora-gui: the desktop workbench. Takes one optional argument, the (possibly quoted) path
+// of a sequence file to load at start-up.
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
+#include <clocale>
+
+#include "app/workspace.hpp"
+#include "gui/main_window.hpp"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Amplora");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Amplora");
+    // Numbers are never written through the C library, but keep its decimal point fixed.
+    std::setlocale(LC_NUMERIC, "C");
+
+    amplora::gui::MainWindow window;
     window.show();
-    return app.exec();
+    QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+        std::string path = amplora::app::CommandLinePath(arguments.at(1).toStdString());
+        if (!path.empty()) window.OpenSequenceFile(QString::fromStdString(path));
+    }
+    return application.exec();
 }

@@ -1,1 +1,0 @@
-// The desktop workbench's widgets live in this folder; main.cpp starts them.

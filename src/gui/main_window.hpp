@@ -1,0 +1,110 @@
+#pragma once
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+#include "app/workspace.hpp"
+#include "report/work_files.hpp"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class QToolBar;
+class QWidget;
+
+namespace amplora::gui {
+
+class ToolPanels;
+
+// The main window `Oligos`: the sequence box `DNA` with the molecule-type list `ListDNA` and
+// its hint label, the tool tree with its parameter panels, the menus and toolbar, two status
+// bars and the progress bar `PCRbar`. A thin view over app::Workspace: every edit of the box
+// goes to the workspace, and the window shows the box text and status texts it returns.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The workspace behind the window: box text, sequence table, molecule type.
+    app::Workspace& Workspace() { return workspace_; }
+    const app::Workspace& Workspace() const { return workspace_; }
+    // The work files chosen at start-up; reports handed to the desktop are written there.
+    const report::WorkFiles& WorkFiles() const { return workFiles_; }
+    // The tool tree and its panels; other windows' panels are added here.
+    ToolPanels& Tools() { return *tools_; }
+    // A menu of the menu bar by its caption ("&File", "&Edit", "&Tools", ...), created after
+    // the menus present when it does not exist yet.
+    QMenu* Menu(const QString& caption);
+    // The progress bar `PCRbar`, its Cancel button and the first status bar's panel 3, used
+    // while an analysis runs.
+    QProgressBar* ProgressBar() const { return pcrBar_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    // Shows `text` in the first status bar's panel 3 (what is being done).
+    void ShowActivity(const QString& text);
+
+    // Loads the file at `path` into the sequence box as "&Open ..." does (RTF files are read
+    // as their plain text); false, after telling the user, when it cannot be read.
+    bool OpenSequenceFile(const QString& path);
+    // Runs the interpretation at once on the box as it stands, without waiting for typing to
+    // pause.
+    void InterpretNow();
+    // Disables (busy) or enables the sequence box, the molecule-type list, the commands that
+    // change the box and the tool panels while an analysis runs.
+    void SetBusy(bool busy);
+
+  signals:
+    // "Clear Sequence" ran: panels reset their mode (the design panel selects "Standard PCR").
+    void SequenceCleared();
+    // The sequence table has been replaced (after an interpretation or "Load to Memory").
+    void TableChanged();
+
+  private:
+    void BuildCentralArea();
+    void BuildStatusBars(QWidget* host);
+    void BuildMenus();
+    void BuildToolBar();
+    QAction* AddAction(QMenu* menu, const QString& caption, const char* name);
+
+    void OnBoxEdited();
+    void OnMoleculeTypeChosen(int index);
+    void FileOpen();
+    void FileLoadToMemory();
+    void FileSaveAs();
+    void FileClear();
+    void FileExample();
+    void ToggleInterpretation();
+
+    // Shows the workspace's box text, hint and status texts.
+    void ShowBoxText();
+    void ShowStatus();
+
+    app::Workspace workspace_;
+    report::WorkFiles workFiles_;
+    QPlainTextEdit* dna_ = nullptr;
+    QComboBox* listDna_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QStatusBar* statusBar1_ = nullptr;
+    QStatusBar* statusBar2_ = nullptr;
+    QLabel* panels1_[3] = {};
+    QLabel* panels2_[2] = {};
+    QProgressBar* pcrBar_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QWidget* toolArea_ = nullptr;
+    ToolPanels* tools_ = nullptr;
+    QAction* interpretation_ = nullptr;
+    // Commands that change the box or the table, disabled while an analysis runs.
+    QList<QAction*> boxCommands_;
+    QToolBar* toolBar_ = nullptr;
+    QTimer* interpretTimer_ = nullptr;
+    // True while the window itself writes the box, so that the write is not taken for an edit.
+    bool writingBox_ = false;
+};
+
+}  // namespace amplora::gui

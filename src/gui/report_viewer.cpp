@@ -1,0 +1,123 @@
+#include "gui/report_viewer.hpp"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "gui/fonts.hpp"
+#include "gui/main_window.hpp"
+#include "report/line_ends.hpp"
+
+namespace amplora::gui {
+namespace {
+
+// The main window, which owns every report window.
+MainWindow* MainWindowOrNull() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<MainWindow*>(widget)) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ReportViewer::ReportViewer(const QString& title, const std::string& text,
+                           const QString& workTextFile, QWidget* parent)
+    : QWidget(parent, Qt::Window), workTextFile_(workTextFile) {
+    setObjectName("ReportViewer");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName("ReportText");
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setFont(SequenceFont());
+    text_->setPlainText(QString::fromStdString(report::ToOutputLineEnds(text, false)));
+
+    auto* save = new QPushButton(tr("Save as..."), this);
+    save->setObjectName("ReportSave");
+    auto* open = new QPushButton(tr("Open externally"), this);
+    open->setObjectName("ReportOpen");
+    auto* close = new QPushButton(tr("Close"), this);
+    close->setObjectName("ReportClose");
+    connect(save, &QPushButton::clicked, this, &ReportViewer::SaveAs);
+    connect(open, &QPushButton::clicked, this, &ReportViewer::OpenExternally);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save);
+    buttons->addWidget(open);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_, 1);
+    layout->addLayout(buttons);
+    resize(860, 640);
+}
+
+QString ReportViewer::Text() const {
+    return text_->toPlainText();
+}
+
+bool ReportViewer::SaveTo(const QString& path, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    file.write(Text().toUtf8());
+    if (!file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    savedPath_ = path;
+    return true;
+}
+
+void ReportViewer::SaveAs() {
+    QString start = savedPath_.isEmpty() ? QDir::current().filePath("result.txt") : savedPath_;
+    QString path = QFileDialog::getSaveFileName(this, tr("Save File As..."), start,
+                                                tr("Text (*.txt);;All Files (*.*)"));
+    if (path.isEmpty()) return;
+    QString error;
+    if (!SaveTo(path, error)) {
+        QMessageBox::warning(this, windowTitle(), tr("Cannot write %1: %2").arg(path, error));
+    }
+}
+
+void ReportViewer::OpenExternally() {
+    if (savedPath_.isEmpty()) {
+        QString error;
+        if (!SaveTo(workTextFile_, error)) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("Cannot write %1: %2").arg(workTextFile_, error));
+            return;
+        }
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(savedPath_))) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("No program is registered to open %1.").arg(savedPath_));
+    }
+}
+
+ReportViewer* ShowReport(const QString& title, const std::string& text) {
+    MainWindow* owner = MainWindowOrNull();
+    report::WorkFiles workFiles = owner != nullptr ? owner->WorkFiles() : report::ChooseWorkFiles();
+    auto* viewer =
+        new ReportViewer(title, text, QString::fromStdString(workFiles.text.string()), owner);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return viewer;
+}
+
+}  // namespace amplora::gui
