@@ -44,18 +44,26 @@ SideSettings FromSettings(const Settings& s, const SideParameters& p) {
     return out;
 }
 
-// Reads a sequence-text tag (fixed primer, SNP site): the value trimmed and cleaned to
-// nucleotide letters; the tag and its value are then blanked in `text`.
-std::optional<std::string> TakeSequenceTag(std::string& text, std::string_view commonTag,
-                                           Side side) {
+// Blanks the first occurrence of `piece` in `text`.
+void BlankOut(std::string& text, std::string_view piece) {
+    size_t at = text.find(piece);
+    if (at != npos) std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), piece.size(), ' ');
+}
+
+// Reads a sequence-text tag (fixed primer, SNP site) from `text`: the value trimmed and
+// cleaned to nucleotide letters. The tag and its value are then blanked in `text` and in
+// `title`, so that the value's letters are never read as further tags.
+std::optional<std::string> TakeSequenceTag(std::string& text, std::string& title,
+                                           std::string_view commonTag, Side side) {
     auto tag = FindSideTag(text, commonTag, side);
     if (!tag) return std::nullopt;
     auto value = TagValue(text, *tag);
     if (!value) return std::nullopt;
     std::string dna;
     seq::CleanSequence(seq::TrimBlanks(*value), dna);
-    size_t at = text.find(*tag);
-    std::fill_n(text.begin() + static_cast<std::ptrdiff_t>(at), tag->size() + value->size(), ' ');
+    const std::string piece = *tag + *value;
+    BlankOut(text, piece);
+    BlankOut(title, piece);
     return dna;
 }
 
@@ -219,6 +227,7 @@ SideDesign MakeSideDesign(const Settings& settings, int32_t index, std::string_v
     d.autoDetect = p.SelfDetect == 1;
     const int32_t length = static_cast<int32_t>(dna.size());
     std::string text = OptionString(title);
+    std::string wholeTitle = BlankBrackets(title);
 
     d.inverse = inversePcr;
     if (Contains(text, "-npcr")) d.inverse = false;
@@ -230,11 +239,12 @@ SideDesign MakeSideDesign(const Settings& settings, int32_t index, std::string_v
     if (s.MinLength < 12) s.MinLength = 15;
     if (s.MaxLength < s.MinLength) s.MaxLength = s.MinLength + 1;
 
-    if (auto primer = TakeSequenceTag(text, "-fp=", side); primer && primer->size() >= 10) {
+    if (auto primer = TakeSequenceTag(text, wholeTitle, "-fp=", side);
+        primer && primer->size() >= 10) {
         d.fixedPrimer = *primer;
         d.region.set = true;
     }
-    if (auto site = TakeSequenceTag(text, "-snp=", side); site && !site->empty()) {
+    if (auto site = TakeSequenceTag(text, wholeTitle, "-snp=", side); site && !site->empty()) {
         bool direct = (side == Side::Left) != d.inverse;
         ApplySnp(d, *site, dna, direct);
     }
@@ -245,7 +255,7 @@ SideDesign MakeSideDesign(const Settings& settings, int32_t index, std::string_v
     }
     ApplyPrimerRegion(d, text, side, length);
     if (static_cast<int64_t>(d.region.start) + d.region.end < 10) {
-        text = BlankBrackets(title);
+        text = wholeTitle;
         ApplyTitleNumbers(d, TitleNumbers(text), side);
     }
     ApplyTarget(d, text, side, length);
