@@ -7,6 +7,7 @@
 #include "design/design_report_fixture.hpp"
 #include "design/primer_names.hpp"
 #include "report/line_ends.hpp"
+#include "report/stamp.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::design {
@@ -41,7 +42,7 @@ TEST(PrimerNameTest, JoinsIndexMarkerStrandAndEnds) {
 }
 
 TEST(DesignReportTest, SmallRunMatchesGolden) {
-    std::string text = report::ToOutputLineEnds(ReportText(SmallDesignResult()), false);
+    std::string text = report::ToOutputLineEnds(ReportText(SmallDesignResult(), false), false);
     EXPECT_EQ(amplora::testing::CompareGolden("design_report_small.txt", text), "");
 }
 
@@ -53,9 +54,11 @@ TEST(DesignReportTest, EveryLineEndsInCrLf) {
     }
 }
 
-TEST(DesignReportTest, WithoutInfoStartsWithTheTitleLine) {
-    std::string text = ReportText(SmallDesignResult(), false);
-    EXPECT_TRUE(text.starts_with("              PCR Primer Selection Results\r\n")) << text;
+TEST(DesignReportTest, InfoPutsTheStandardHeaderBeforeTheTitleLine) {
+    const std::string title = "              PCR Primer Selection Results\r\n";
+    EXPECT_TRUE(ReportText(SmallDesignResult(), false).starts_with(title));
+    EXPECT_TRUE(
+        ReportText(SmallDesignResult(), true).starts_with(report::StandardHeader() + title));
 }
 
 TEST(DesignReportTest, SwitchedOffListKeepsItsHeadingOnly) {
