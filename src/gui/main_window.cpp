@@ -25,6 +25,7 @@
 
 #include "app/rtf_text.hpp"
 #include "gui/fonts.hpp"
+#include "gui/long_task.hpp"
 #include "gui/memory_status.hpp"
 #include "gui/panel_list.hpp"
 #include "gui/tool_panels.hpp"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(interpretTimer_, &QTimer::timeout, this, &MainWindow::InterpretNow);
 
     BuildCentralArea();
+    tasks_ = new LongTask(*this);
     BuildMenus();
     BuildToolBar();
     AddToolPanels(*this);
@@ -73,7 +75,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     resize(1200, 760);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    delete tasks_;  // stops a running analysis while the window is still whole
+}
 
 void MainWindow::BuildCentralArea() {
     auto* central = new QWidget(this);

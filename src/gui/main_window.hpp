@@ -20,6 +20,7 @@ class QWidget;
 
 namespace amplora::gui {
 
+class LongTask;
 class ToolPanels;
 
 // The main window `Oligos`: the sequence box `DNA` with the molecule-type list `ListDNA` and
@@ -39,6 +40,8 @@ class MainWindow : public QMainWindow {
     const report::WorkFiles& WorkFiles() const { return workFiles_; }
     // The tool tree and its panels; other windows' panels are added here.
     ToolPanels& Tools() { return *tools_; }
+    // The runner of long analyses (one at a time, off the window thread).
+    LongTask& Tasks() { return *tasks_; }
     // A menu of the menu bar by its caption ("&File", "&Edit", "&Tools", ...), created after
     // the menus present when it does not exist yet.
     QMenu* Menu(const QString& caption);
@@ -98,6 +101,7 @@ class MainWindow : public QMainWindow {
     QPushButton* cancel_ = nullptr;
     QWidget* toolArea_ = nullptr;
     ToolPanels* tools_ = nullptr;
+    LongTask* tasks_ = nullptr;
     QAction* interpretation_ = nullptr;
     // Commands that change the box or the table, disabled while an analysis runs.
     QList<QAction*> boxCommands_;

@@ -1,0 +1,61 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "report/progress.hpp"
+
+class QTimer;
+
+namespace amplora::gui {
+
+class MainWindow;
+class WindowProgress;
+
+// Runs one long analysis at a time off the window thread. The work gets a report::Progress
+// that feeds the progress bar `PCRbar`, the first status bar's panel 3 and the Cancel button;
+// while it runs, the window is busy (sequence box, molecule type and tool panels disabled).
+// The work must only use what it captured (a snapshot of the table and settings), never the
+// window or the workspace.
+class LongTask : public QObject {
+    Q_OBJECT
+  public:
+    // Work run on the worker thread; it may throw report::OperationCancelled.
+    using Work = std::function<void(report::Progress&)>;
+    // Run on the window thread after the work completed (not after a cancel or a failure).
+    using Finish = std::function<void()>;
+
+    explicit LongTask(MainWindow& window);
+    // Cancels a running work and waits for it to stop.
+    ~LongTask() override;
+
+    // Starts `work` with `activity` shown in panel 3; false when another work is running.
+    bool Start(const QString& activity, Work work, Finish finish);
+    bool Running() const { return worker_.joinable(); }
+    // Asks the running work to stop at its next check.
+    void Cancel();
+
+  signals:
+    // The work ended: completed (finish has run), cancelled, or failed with `error`.
+    void Ended(bool completed, const QString& error);
+
+  private:
+    void ShowProgress();
+    void OnWorkEnded(bool completed, const QString& error);
+
+    MainWindow& window_;
+    std::shared_ptr<WindowProgress> progress_;
+    std::thread worker_;
+    Finish finish_;
+    QTimer* poll_;
+};
+
+// Runs `compute` as a long task and shows the report text it returns in the report viewer
+// titled `title`. False when another task is running.
+bool RunReportTask(MainWindow& window, const QString& title,
+                   std::function<std::string(report::Progress&)> compute);
+
+}  // namespace amplora::gui
