@@ -4,6 +4,8 @@ namespace amplora::cli {
 
 const std::vector<CommandRegistration>& AllCommands() {
     static const std::vector<CommandRegistration> commands = {
+        AddInterpretCommand,
+        AddNamesCommand,
         AddSeqCommand,
         AddOrderCommand,
         AddGuiCommand,
