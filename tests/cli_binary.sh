@@ -16,6 +16,8 @@ check() {  # check NAME EXPECTED_STATUS COMMAND...
 check "unknown subcommand is a usage error" 2 "$amplora" no-such-command
 check "no subcommand is a usage error" 2 "$amplora"
 check "help succeeds" 0 "$amplora" --help
+check "interpret --example" 0 "$amplora" interpret --example
+grep -q $'^panel1\t1 : 1416bp$' /tmp/amplora_cli_out.$$ || { echo "FAIL interpret --example: panel 1"; fail=1; }
 check "seq tool on the example" 0 "$amplora" seq translate --example
 check "seq with an unknown tool is a usage error" 2 "$amplora" seq shuffle --example
 rm -f /tmp/amplora_cli_out.$$ /tmp/amplora_cli_err.$$
