@@ -8,6 +8,8 @@ const std::vector<CommandRegistration>& AllCommands() {
         AddNamesCommand,
         AddSeqCommand,
         AddOrderCommand,
+        AddTagsCommand,
+        AddSettingsCommand,
         AddGuiCommand,
     };
     return commands;

@@ -17,6 +17,8 @@ const std::vector<CommandRegistration>& AllCommands();
 
 // One declaration per subcommand; each is defined in its own cmd_<name>.cpp.
 CommandAction AddGuiCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddSettingsCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddTagsCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddInterpretCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddSeqCommand(CLI::App& app, CliContext& ctx);
