@@ -318,12 +318,16 @@ void MainWindow::ShowStatus() {
     if (interpretation_ != nullptr) interpretation_->setChecked(workspace_.EditOrNot == 1);
 }
 
+void MainWindow::LockWhileBusy(QAction* action) {
+    busyLocked_.append(action);
+}
+
 void MainWindow::SetBusy(bool busy) {
     if (busy && interpretTimer_->isActive()) InterpretNow();
     dna_->setEnabled(!busy);
     listDna_->setEnabled(!busy);
     toolArea_->setEnabled(!busy);
-    for (QAction* action : boxCommands_) action->setEnabled(!busy);
+    for (QAction* action : busyLocked_) action->setEnabled(!busy);
     cancel_->setVisible(busy);
     cancel_->setEnabled(busy);
     if (!busy) pcrBar_->setValue(0);

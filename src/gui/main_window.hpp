@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/workspace.hpp"
+#include "report/report_options.hpp"
 #include "report/work_files.hpp"
 
 class QAction;
@@ -38,6 +39,8 @@ class MainWindow : public QMainWindow {
     const app::Workspace& Workspace() const { return workspace_; }
     // The work files chosen at start-up; reports handed to the desktop are written there.
     const report::WorkFiles& WorkFiles() const { return workFiles_; }
+    // The report preferences ("Show Info", "Show Fragment Length", ...) every report reads.
+    report::ReportOptions& ReportPreferences() { return reportOptions_; }
     // The tool tree and its panels; other windows' panels are added here.
     ToolPanels& Tools() { return *tools_; }
     // The runner of long analyses (one at a time, off the window thread).
@@ -61,6 +64,8 @@ class MainWindow : public QMainWindow {
     // Disables (busy) or enables the sequence box, the molecule-type list, the commands that
     // change the box and the tool panels while an analysis runs.
     void SetBusy(bool busy);
+    // Adds `action` to the commands disabled while an analysis runs (every Run command).
+    void LockWhileBusy(QAction* action);
 
   signals:
     // "Clear Sequence" ran: panels reset their mode (the design panel selects "Standard PCR").
@@ -90,6 +95,7 @@ class MainWindow : public QMainWindow {
 
     app::Workspace workspace_;
     report::WorkFiles workFiles_;
+    report::ReportOptions reportOptions_;
     QPlainTextEdit* dna_ = nullptr;
     QComboBox* listDna_ = nullptr;
     QLabel* hint_ = nullptr;
@@ -103,8 +109,8 @@ class MainWindow : public QMainWindow {
     ToolPanels* tools_ = nullptr;
     LongTask* tasks_ = nullptr;
     QAction* interpretation_ = nullptr;
-    // Commands that change the box or the table, disabled while an analysis runs.
-    QList<QAction*> boxCommands_;
+    // Commands disabled while an analysis runs.
+    QList<QAction*> busyLocked_;
     QToolBar* toolBar_ = nullptr;
     QTimer* interpretTimer_ = nullptr;
     // True while the window itself writes the box, so that the write is not taken for an edit.

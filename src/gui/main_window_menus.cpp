@@ -68,7 +68,7 @@ void MainWindow::BuildMenus() {
     connect(undo, &QAction::triggered, dna_, &QPlainTextEdit::undo);
     connect(interpretation_, &QAction::triggered, this, &MainWindow::ToggleInterpretation);
 
-    boxCommands_ = {open, load, clear, example, cut, paste, undo, interpretation_};
+    busyLocked_ << open << load << clear << example << cut << paste << undo << interpretation_;
 }
 
 void MainWindow::BuildToolBar() {

@@ -2,13 +2,14 @@
 
 #include "gui/main_window.hpp"
 #include "gui/tool_panels.hpp"
+#include "gui/tools_menu.hpp"
 
 namespace amplora::gui {
 
 // One line per panel, in any order: the tree keeps the keys c1..c8 in order. For example
 //   window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
 void AddToolPanels(MainWindow& window) {
-    (void)window;
+    AddToolsMenu(window);
 }
 
 }  // namespace amplora::gui
