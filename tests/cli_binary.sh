@@ -20,5 +20,7 @@ check "interpret --example" 0 "$amplora" interpret --example
 grep -q $'^panel1\t1 : 1416bp$' /tmp/amplora_cli_out.$$ || { echo "FAIL interpret --example: panel 1"; fail=1; }
 check "seq tool on the example" 0 "$amplora" seq translate --example
 check "seq with an unknown tool is a usage error" 2 "$amplora" seq shuffle --example
+check "two-oligo check" 0 "$amplora" oligo --defaults ctgacgtagcatcagtgccaggtac tgcacttgagcatcgtacctggcac
+[ "$(wc -l </tmp/amplora_cli_out.$$)" = 6 ] || { echo "FAIL oligo: not six lines"; fail=1; }
 rm -f /tmp/amplora_cli_out.$$ /tmp/amplora_cli_err.$$
 exit $fail

@@ -8,6 +8,8 @@ const std::vector<CommandRegistration>& AllCommands() {
         AddNamesCommand,
         AddSeqCommand,
         AddOrderCommand,
+        AddOligoCommand,
+        AddPrimersCommand,
         AddTagsCommand,
         AddSettingsCommand,
         AddGuiCommand,

@@ -23,5 +23,7 @@ CommandAction AddInterpretCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddSeqCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddOrderCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddOligoCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddPrimersCommand(CLI::App& app, CliContext& ctx);
 
 }  // namespace amplora::cli

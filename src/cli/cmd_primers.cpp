@@ -1,0 +1,121 @@
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/workspace.hpp"
+#include "cli/commands.hpp"
+#include "cli/settings_input.hpp"
+#include "cli/workspace_input.hpp"
+#include "report/workbook.hpp"
+#include "tools/primer_list_report.hpp"
+#include "tools/primer_list_test.hpp"
+
+namespace amplora::cli {
+namespace {
+
+using tools::CombinationMode;
+
+// The panel values as given on the command line.
+struct PrimersOptions {
+    std::string combination = "all";
+    tools::PrimerListParameters parameters;
+};
+
+// Reads "individual", "all", "selected=N", "fr" or "pairs" into `parameters`.
+bool ParseCombination(const std::string& text, tools::PrimerListParameters& parameters) {
+    static const std::pair<const char*, CombinationMode> kNames[] = {
+        {"individual", CombinationMode::Individual},
+        {"all", CombinationMode::AllAgainstAll},
+        {"fr", CombinationMode::ForwardReverse},
+        {"pairs", CombinationMode::AllPairs},
+    };
+    for (const auto& [name, mode] : kNames) {
+        if (text == name) {
+            parameters.mode = mode;
+            return true;
+        }
+    }
+    static constexpr std::string_view kSelected = "selected=";
+    if (text.rfind(kSelected, 0) != 0) return false;
+    const char* first = text.data() + kSelected.size();
+    const char* last = text.data() + text.size();
+    int32_t selected = 0;
+    const auto [end, error] = std::from_chars(first, last, selected);
+    if (error != std::errc() || end != last || first == last) return false;
+    parameters.mode = CombinationMode::AgainstSelected;
+    parameters.selected = selected;
+    return true;
+}
+
+int WriteXlsx(CliContext& ctx, const tools::PrimerListResult& result) {
+    report::Workbook book;
+    tools::AddPrimerListSheet(book, result);
+    try {
+        book.Save(ctx.common.xlsxFile);
+    } catch (const std::exception& e) {
+        ctx.err << "amplora: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int RunPrimers(CliContext& ctx, PrimersOptions& options) {
+    tools::PrimerListParameters& parameters = options.parameters;
+    ParseCombination(options.combination, parameters);
+    app::Workspace ws;
+    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    design::Settings settings;
+    if (int status = LoadSettings(ctx, settings); status != 0) return status;
+    const int32_t count = ws.Table().Count();
+    if (parameters.mode == CombinationMode::AgainstSelected &&
+        (parameters.selected < 1 || parameters.selected > count)) {
+        ctx.err << "amplora: primer " << parameters.selected << " is not in the list of " << count
+                << " primers\n";
+        return 1;
+    }
+    report::NullProgress progress;
+    const auto result =
+        tools::RunPrimerListTest(ws.Table(), parameters, settings.conditions, progress);
+    std::ostringstream text;
+    tools::WritePrimerListReport(text, result);
+    if (int status = WriteReport(ctx, text.str()); status != 0) return status;
+    if (!ctx.common.xmlFile.empty()) {
+        std::ostringstream xml;
+        tools::WritePrimerListXml(xml, result);
+        if (int status = WriteTextFile(ctx, ctx.common.xmlFile, xml.str()); status != 0) {
+            return status;
+        }
+    }
+    return ctx.common.xlsxFile.empty() ? 0 : WriteXlsx(ctx, result);
+}
+
+}  // namespace
+
+CommandAction AddPrimersCommand(CLI::App& app, CliContext& ctx) {
+    auto* sub = app.add_subcommand(
+        "primers", "the primer list test: dimers between the listed primers and their properties");
+    AddCommonOptions(*sub, ctx.common);
+    auto options = std::make_shared<PrimersOptions>();
+    sub->add_option("--combination", options->combination,
+                    "individual | all | selected=N | fr | pairs (default all)")
+        ->check([](const std::string& value) {
+            tools::PrimerListParameters probe;
+            return ParseCombination(value, probe)
+                       ? std::string()
+                       : "expected individual, all, selected=N, fr or pairs";
+        });
+    sub->add_option("--similarity", options->parameters.SimDimer,
+                    "dimer local alignment similarity, 50...100% (default 80)");
+    sub->add_option("--end3", options->parameters.MinBase,
+                    "minimal complementary bases at the 3'-end (default 7)");
+    sub->add_option("--internal", options->parameters.MaxBase,
+                    "minimal complementary internal bases (default 10)");
+    sub->add_flag("--all-tm", options->parameters.allTmShow,
+                  "add the Tm of all eight models to each primer");
+    return [&ctx, options] { return RunPrimers(ctx, *options); };
+}
+
+}  // namespace amplora::cli

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.hpp"
+#include "report/xlsx_dump.hpp"
+#include "support/golden.hpp"
+
+namespace amplora::cli {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun Amplora(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunCli(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kPrimerPairs = AMPLORA_SOURCE_DIR "/tests/fixtures/primer_pairs.fa";
+
+class PrimersCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+        setenv("AMPLORA_USER", "tester", 1);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("amplora_primers_cli_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST_F(PrimersCommandTest, AllAgainstAllReportWithEveryModelTm) {
+    const CliRun run = Amplora({"primers", "--defaults", "--all-tm", kPrimerPairs});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(amplora::testing::CompareGolden("primers_all_tm.txt", run.out), "");
+}
+
+TEST_F(PrimersCommandTest, XmlAndSpreadsheetHoldEveryPrimer) {
+    const std::string xml = (dir_ / "primers.xml").string();
+    const std::string xlsx = (dir_ / "primers.xlsx").string();
+    const CliRun run =
+        Amplora({"primers", "--defaults", kPrimerPairs, "--xml", xml, "--xlsx", xlsx});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    using report::testing::CaptureCommand;
+    if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
+        EXPECT_EQ(CaptureCommand("xmllint --noout '" + xml + "' 2>&1"), "");
+        EXPECT_EQ(
+            CaptureCommand("xmllint --xpath 'string(/primers_list/primer[84]/@id)' '" + xml + "'"),
+            "pou5f1_r\n");
+    }
+    const std::string dump = report::testing::DumpXlsx(xlsx);
+    if (dump.empty()) GTEST_SKIP() << "no Python with openpyxl";
+    EXPECT_THAT(dump, HasSubstr("cell|H1|'Primer Quality (0-140)'|"));
+    EXPECT_THAT(dump, HasSubstr("cell|A85|'pou5f1_r'|"));
+}
+
+TEST_F(PrimersCommandTest, OptionsAndFailures) {
+    const std::string unwritable = (dir_ / "no-such-dir" / "p.xlsx").string();
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"primers", "--defaults", "--combination", "fr", kPrimerPairs}, 0, ""},
+        {{"primers", "--defaults", "--combination", "selected=2", kPrimerPairs}, 0, ""},
+        {{"primers", "--defaults", "--combination", "bogus", kPrimerPairs}, 2, "--combination"},
+        {{"primers", "--defaults", "--combination", "selected=x", kPrimerPairs}, 2, ""},
+        {{"primers", "--defaults", "--combination", "selected=85", kPrimerPairs},
+         1,
+         "primer 85 is not in the list of 84 primers"},
+        {{"primers", "--defaults", "--similarity", "high", kPrimerPairs}, 2, ""},
+        {{"primers", "--defaults", kPrimerPairs, "--xlsx", unwritable}, 1, "no-such-dir"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Amplora(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[3] << ": " << run.err;
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+    }
+}
+
+TEST(OligoCommand, WritesExactlySixLines) {
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"oligo", "--defaults", "CTGACGTAGCATCAGTGCCAGGTAC", "tgcacttgagcatcgtacctggcac"},
+         "25nt  Tm=61.4 Tm10=37.1 CG%=56.0 MW=7667 Quality=119.0  No Dimer\n"
+         "25nt  Tm=63.4 Tm10=37.1 CG%=56.0 MW=7618 Quality=118.0  No Dimer\n"
+         "5-ctgacgtagcatcagtgccaggtac->\n"
+         "                |||||||||||              \n"
+         "              <-cacggtccatgctacgagttcacgt-5\n"
+         "Optimal PCR Annealing Ta=60.4...65.4\n"},
+        {{"oligo", "--defaults", "123"}, "\n\n\n\n\n\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Amplora(c.args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+    EXPECT_EQ(Amplora({"oligo", "--defaults"}).status, 2);  // OLIGO1 is required
+}
+
+}  // namespace
+}  // namespace amplora::cli
