@@ -104,5 +104,19 @@ TEST(DimerSearch, OligosOverTwoHundredBasesAreNotExamined) {
     EXPECT_EQ(DimerSearch(palindrome, "", 80, 7, 10, records, false), 0);
 }
 
+// A of 18 copies of an 11-base unit; the partner holds six 6-base pieces of the unit between
+// n's, each pairing once per copy at its own offset: 103 duplexes of 6 bases would be found.
+TEST(DimerSearch, StopsAtOneHundredDuplexes) {
+    std::string a;
+    for (int i = 0; i < 18; ++i) a += "aacgtcagtgc";
+    const std::string b = "nnnnnnntgcactnnnnttgcacnnnngttgcannnncgttgcnnnnacgttgnnnngacgttnn";
+    DimerList records;
+    ASSERT_EQ(DimerSearch(a, b, 80, 6, 6, records, true), kMaxDimers);
+    for (int i = 1; i <= kMaxDimers; ++i) {
+        EXPECT_NE(records[i].PairLine.find("||||||"), std::string::npos) << i;
+    }
+    EXPECT_EQ(FindDimers(a.substr(0, 17 * 11), b, 80, 6, 6).count, 97);
+}
+
 }  // namespace
 }  // namespace amplora::oligo
