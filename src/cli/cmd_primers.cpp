@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <charconv>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -9,6 +12,7 @@
 #include "cli/commands.hpp"
 #include "cli/settings_input.hpp"
 #include "cli/workspace_input.hpp"
+#include "report/stream_progress.hpp"
 #include "report/workbook.hpp"
 #include "tools/primer_list_report.hpp"
 #include "tools/primer_list_test.hpp"
@@ -62,6 +66,19 @@ int WriteXlsx(CliContext& ctx, const tools::PrimerListResult& result) {
     return 0;
 }
 
+// Runs the test, showing progress on stderr when it is a terminal and -q is not given.
+tools::PrimerListResult RunWithProgress(CliContext& ctx, const seq::SequenceTable& table,
+                                        const tools::PrimerListParameters& parameters,
+                                        const oligo::ReactionConditions& conditions) {
+    if (ctx.common.quiet || &ctx.err != &std::cerr || isatty(STDERR_FILENO) == 0) {
+        report::NullProgress silent;
+        return tools::RunPrimerListTest(table, parameters, conditions, silent);
+    }
+    report::StreamProgress shown(ctx.err);
+    shown.SetStatus("Testing primers");
+    return tools::RunPrimerListTest(table, parameters, conditions, shown);
+}
+
 int RunPrimers(CliContext& ctx, PrimersOptions& options) {
     tools::PrimerListParameters& parameters = options.parameters;
     ParseCombination(options.combination, parameters);
@@ -76,9 +93,7 @@ int RunPrimers(CliContext& ctx, PrimersOptions& options) {
                 << " primers\n";
         return 1;
     }
-    report::NullProgress progress;
-    const auto result =
-        tools::RunPrimerListTest(ws.Table(), parameters, settings.conditions, progress);
+    const auto result = RunWithProgress(ctx, ws.Table(), parameters, settings.conditions);
     std::ostringstream text;
     tools::WritePrimerListReport(text, result);
     if (int status = WriteReport(ctx, text.str()); status != 0) return status;

@@ -19,11 +19,13 @@ const std::vector<CommandRegistration>& AllCommands();
 CommandAction AddGuiCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddSettingsCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddTagsCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddDesignCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddInterpretCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddSeqCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddOrderCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddOligoCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddPrimersCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddTmCommand(CLI::App& app, CliContext& ctx);
 
 }  // namespace amplora::cli

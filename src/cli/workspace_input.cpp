@@ -37,8 +37,13 @@ bool ReadBoxText(CliContext& ctx, const std::vector<std::string>& files, std::st
             ctx.err << "amplora: cannot read " << files[i] << "\n";
             return false;
         }
-        if (i > 0) box += "\r\n";
-        box += app::BoxTextFromBytes(bytes);
+        std::string text = app::BoxTextFromBytes(bytes);
+        if (i == 0) {
+            box = std::move(text);
+        } else {
+            box += "\r\n";
+            box += text;
+        }
     }
     return true;
 }

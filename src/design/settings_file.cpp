@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "design/settings_model.hpp"
 #include "design/settings_sides.hpp"
@@ -271,6 +272,19 @@ bool SaveOptionsRun(const Settings& settings, const std::filesystem::path& path,
         return false;
     }
     return true;
+}
+
+std::string DefaultResultFile(const std::string& current) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+    if (!current.empty()) candidates.emplace_back(current);
+    candidates.push_back(fs::current_path(ec) / "temp.txt");
+    candidates.push_back(fs::temp_directory_path(ec) / "temp.txt");
+    for (const fs::path& path : candidates) {
+        if (std::ofstream(path, std::ios::app)) return path.string();
+    }
+    return current;
 }
 
 }  // namespace amplora::design

@@ -28,4 +28,9 @@ bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings);
 bool SaveOptionsRun(const Settings& settings, const std::filesystem::path& path,
                     std::string& error);
 
+// The result text file the preferences' "Default" button keeps: the first of `current`, then
+// temp.txt in the current directory and in the system's temporary directory, that can be
+// opened for writing; `current` when none can.
+std::string DefaultResultFile(const std::string& current);
+
 }  // namespace amplora::design

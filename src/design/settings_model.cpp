@@ -323,6 +323,21 @@ std::vector<Correction> DataReady(Settings& s, BoxTexts& boxes) {
     return notes;
 }
 
+void RestoreDefaults(Settings& settings) {
+    Settings defaults = DataLoad();
+    defaults.preferences = std::move(settings.preferences);
+    defaults.FileDataSet = std::move(settings.FileDataSet);
+    defaults.TagSeq = std::move(settings.TagSeq);
+    defaults.dataSet = std::move(settings.dataSet);
+    defaults.dataSetBases = settings.dataSetBases;
+    defaults.Synchron = settings.Synchron;
+    defaults.conditions = settings.conditions;
+    defaults.conditions.NearestNeighbourModel = oligo::kAllawi;
+    defaults.NbDimer = settings.NbDimer;
+    defaults.zNbDimer = settings.zNbDimer;
+    settings = std::move(defaults);
+}
+
 std::vector<Correction> ApplyAsOk(Settings& settings) {
     BoxTexts boxes = BoxesFromSettings(settings);
     return DataReady(settings, boxes);

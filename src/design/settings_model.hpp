@@ -102,6 +102,11 @@ std::vector<Correction> LoadingData(Settings& settings, BoxTexts& boxes);
 // and the pair dimer base counts are set. Returns the values a limit replaced.
 std::vector<Correction> DataReady(Settings& settings, BoxTexts& boxes);
 
+// The "Default" button: the design values and boxes go back to their defaults (the left
+// "Report Primer List" ticked, model button 0 selected); the preferences, the dataset and the
+// reaction conditions in force stay until OK.
+void RestoreDefaults(Settings& settings);
+
 // OK pressed on what `settings` holds (boxes as they would show it): how a settings file read
 // by the command line takes effect.
 std::vector<Correction> ApplyAsOk(Settings& settings);

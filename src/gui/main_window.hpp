@@ -45,8 +45,9 @@ class MainWindow : public QMainWindow {
     ToolPanels& Tools() { return *tools_; }
     // The runner of long analyses (one at a time, off the window thread).
     LongTask& Tasks() { return *tasks_; }
-    // A menu of the menu bar by its caption ("&File", "&Edit", "&Tools", ...), created after
-    // the menus present when it does not exist yet.
+    // A menu of the menu bar by its caption ("&File", "&Edit", "&PCR", "&Tools", ...), created
+    // in its place among File, Edit, View, PCR, Search, Tools, Database, Alignment and Help
+    // when it does not exist yet.
     QMenu* Menu(const QString& caption);
     // The progress bar `PCRbar`, its Cancel button and the first status bar's panel 3, used
     // while an analysis runs.

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QStyle>
 #include <QToolBar>
 
@@ -17,11 +18,29 @@ QAction* MainWindow::AddAction(QMenu* menu, const QString& caption, const char* 
     return action;
 }
 
+namespace {
+
+// The menu bar's order; menus not listed go before "&Help".
+const QStringList kMenuOrder = {"&File",  "&Edit",     "&View",      "&PCR", "&Search",
+                                "&Tools", "&Database", "&Alignment", "&Help"};
+
+int MenuRank(const QString& caption) {
+    int rank = kMenuOrder.indexOf(caption);
+    return rank >= 0 ? rank : kMenuOrder.size() - 1;
+}
+
+}  // namespace
+
 QMenu* MainWindow::Menu(const QString& caption) {
+    QAction* before = nullptr;
     for (QAction* action : menuBar()->actions()) {
-        if (action->menu() != nullptr && action->text() == caption) return action->menu();
+        if (action->menu() == nullptr) continue;
+        if (action->text() == caption) return action->menu();
+        if (before == nullptr && MenuRank(action->text()) > MenuRank(caption)) before = action;
     }
-    return menuBar()->addMenu(caption);
+    auto* menu = new QMenu(caption, this);
+    menuBar()->insertMenu(before, menu);
+    return menu;
 }
 
 void MainWindow::BuildMenus() {

@@ -1,5 +1,6 @@
 #include "gui/panel_list.hpp"
 
+#include "gui/help_menu.hpp"
 #include "gui/main_window.hpp"
 #include "gui/tool_panels.hpp"
 #include "gui/tools_menu.hpp"
@@ -10,6 +11,7 @@ namespace amplora::gui {
 //   window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
 void AddToolPanels(MainWindow& window) {
     AddToolsMenu(window);
+    AddHelpMenu(window);
 }
 
 }  // namespace amplora::gui

@@ -59,6 +59,7 @@ void RunOrder(MainWindow& window) {
 
 void AddToolsMenu(MainWindow& window) {
     QMenu* menu = window.Menu("&Tools");
+    window.addToolBarBreak();
     QToolBar* bar = window.addToolBar("Sequence tools");
     bar->setObjectName("Toolbar2");
     bar->setMovable(false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/example_sequence.hpp"
+#include "app/memory_status.hpp"
 #include "seq/alphabet.hpp"
 
 namespace amplora::app {
@@ -187,6 +188,13 @@ TEST(CommandLinePath, DropsSurroundingQuotesOnly) {
         {"", ""},
     };
     for (const auto& [arg, path] : cases) EXPECT_EQ(CommandLinePath(arg), path) << arg;
+}
+
+TEST(MemoryStatusText, GroupsThousandsOfMegabytes) {
+    const uint64_t mb = 1024 * 1024;
+    EXPECT_EQ(MemoryStatusText("TESTER", 1536 * mb + 5, 16384 * mb),
+              "TESTER    1,536Mb RAM Free (from 16,384MB)");
+    EXPECT_EQ(MemoryStatusText("TESTER", mb - 1, 512 * mb), "TESTER    Mb RAM Free (from 512MB)");
 }
 
 }  // namespace

@@ -158,5 +158,24 @@ TEST(SettingsModel, OkSetsThePairDimerCounts) {
     EXPECT_EQ(s.zNbDimer, 11);  // (10 + 13) / 2
 }
 
+TEST(SettingsModel, DefaultKeepsPreferencesDatasetAndAppliedConditions) {
+    Settings s = DataLoad();
+    s.lminQuality = 90;
+    s.LPrimerReport = false;
+    s.preferences.OutputFileName = "/tmp/out.txt";
+    s.FileDataSet = "/tmp/data.fa";
+    s.conditions.KClConcentration = 0.1;
+    s.conditions.NearestNeighbourModel = 4;
+    s.concentrationBoxes.KClText = "0.1";
+    RestoreDefaults(s);
+    EXPECT_EQ(s.lminQuality, 70);
+    EXPECT_TRUE(s.LPrimerReport);
+    EXPECT_EQ(s.preferences.OutputFileName, "/tmp/out.txt");
+    EXPECT_EQ(s.FileDataSet, "/tmp/data.fa");
+    EXPECT_EQ(s.conditions.KClConcentration, 0.1);
+    EXPECT_EQ(s.conditions.NearestNeighbourModel, 0);
+    EXPECT_EQ(s.concentrationBoxes.KClText, "0.05");
+}
+
 }  // namespace
 }  // namespace amplora::design

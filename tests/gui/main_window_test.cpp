@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -12,6 +13,7 @@
 
 #include "app/workspace.hpp"
 #include "gui/main_window.hpp"
+#include "gui/report_viewer.hpp"
 
 using amplora::gui::MainWindow;
 
@@ -134,6 +136,25 @@ class MainWindowTest : public QObject {
             QVERIFY(Box()->toPlainText().startsWith(">one\nacgt\n"));
             QVERIFY(Panel("StatusBar2", "Panel2").contains(file.name));
         }
+    }
+
+    void MenusKeepTheirPlaceWhateverTheOrderTheyAreAddedIn() {
+        window_->Menu("&Alignment");
+        window_->Menu("&PCR");
+        QCOMPARE(window_->Menu("&PCR"), window_->Menu("&PCR"));
+        QStringList captions;
+        for (QAction* action : window_->menuBar()->actions()) captions << action->text();
+        QCOMPARE(captions,
+                 QStringList({"&File", "&Edit", "&PCR", "&Tools", "&Alignment", "&Help"}));
+    }
+
+    void PcrHelpOpensTheTagHelp() {
+        Action("mnuPCRHelp")->trigger();
+        auto* viewer = window_->findChild<amplora::gui::ReportViewer*>();
+        QVERIFY(viewer != nullptr);
+        QCOMPARE(viewer->windowTitle(), QString("PCR Help"));
+        QVERIFY(!viewer->Text().isEmpty());
+        QVERIFY(!viewer->Text().contains('\r'));
     }
 
     void BusyWindowLocksTheBoxAndItsCommands() {

@@ -1,0 +1,115 @@
+#include <map>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "app/workspace.hpp"
+#include "cli/commands.hpp"
+#include "cli/settings_input.hpp"
+#include "cli/workspace_input.hpp"
+#include "design/design_primers.hpp"
+#include "design/design_report.hpp"
+#include "report/progress.hpp"
+
+namespace amplora::cli {
+namespace {
+
+// The panel values a user may give on the command line; empty means the box's value when
+// the mode is chosen.
+struct DesignOptions {
+    std::string mode = "standard";
+    std::string mismatches;
+    std::string similarity;
+    bool commonOnly = false;
+    std::string minSizeDiff;
+    std::string maxSets;
+};
+
+const std::map<std::string, design::PanelMode>& ModeNames() {
+    static const std::map<std::string, design::PanelMode> modes = {
+        {"standard", design::PanelMode::Standard},
+        {"inverse", design::PanelMode::Inverse},
+        {"multiplex", design::PanelMode::Multiplex},
+        {"group", design::PanelMode::GroupSpecific},
+    };
+    return modes;
+}
+
+// The PCR panel as choosing the mode sets it, with the values given on the command line.
+design::PcrPanel MakePanel(const DesignOptions& o) {
+    design::PcrPanel panel;
+    panel.mode = ModeNames().at(o.mode);
+    if (panel.mode == design::PanelMode::GroupSpecific) {
+        panel.mPCRfilter = o.mismatches.empty() ? "2" : o.mismatches;
+        panel.GrSimText = o.similarity.empty() ? "90" : o.similarity;
+        panel.ReportPairs = o.commonOnly;
+    } else if (panel.mode == design::PanelMode::Multiplex) {
+        panel.mPCRfilter = o.minSizeDiff.empty() ? "10" : o.minSizeDiff;
+        panel.GrSimText = o.maxSets.empty() ? "100" : o.maxSets;
+    }
+    return panel;
+}
+
+// A note on stderr for each box the run corrected, as the window writes it back.
+void NoteCorrections(CliContext& ctx, const design::PcrPanel& given, const design::PcrPanel& used) {
+    const bool group = used.mode == design::PanelMode::GroupSpecific;
+    if (given.mPCRfilter != used.mPCRfilter) {
+        ctx.err << "amplora: " << (group ? "--mismatches" : "--min-size-diff") << " "
+                << given.mPCRfilter << " is out of range; " << used.mPCRfilter << " is used\n";
+    }
+    if (given.GrSimText != used.GrSimText) {
+        ctx.err << "amplora: --similarity " << given.GrSimText << " is out of range; "
+                << used.GrSimText << " is used\n";
+    }
+}
+
+int RunDesign(CliContext& ctx, const DesignOptions& options) {
+    design::Settings settings;
+    if (int status = LoadSettings(ctx, settings); status != 0) return status;
+    app::Workspace ws;
+    ws.comline = settings.comline;
+    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+
+    const design::PcrPanel given = MakePanel(options);
+    design::PcrPanel panel = given;
+    report::NullProgress progress;
+    design::DesignInput input{ws.Table(), settings, ws.MoleculeType(), ctx.common.threads};
+    design::DesignResult result = design::DesignPrimers(input, panel, progress);
+    NoteCorrections(ctx, given, panel);
+
+    report::ReportOptions reportOptions = settings.preferences.report;
+    reportOptions.ShowInfo = ctx.common.info;
+    reportOptions.ShowLength = ctx.common.showLength;
+    reportOptions.ShowParametr = ctx.common.showParameters;
+    std::ostringstream text;
+    design::WriteDesignReport(text, result, reportOptions);
+    return WriteReport(ctx, text.str());
+}
+
+}  // namespace
+
+CommandAction AddDesignCommand(CLI::App& app, CliContext& ctx) {
+    auto* sub = app.add_subcommand("design", "design PCR primers");
+    AddCommonOptions(*sub, ctx.common);
+    auto o = std::make_shared<DesignOptions>();
+    sub->add_option("--mode", o->mode, "standard, inverse, multiplex or group (default standard)")
+        ->check(CLI::IsMember({"standard", "inverse", "multiplex", "group"}));
+    sub->add_option("--mismatches", o->mismatches,
+                    "group: mismatches allowed in the last 7 bases of the 3' end (default 2)")
+        ->check(CLI::Number);
+    sub->add_option("--similarity", o->similarity,
+                    "group: local similarity for a primer, 50-100% (default 90)")
+        ->check(CLI::Number);
+    sub->add_flag("--common-only", o->commonOnly,
+                  "group: report only primers common to all sequences");
+    sub->add_option("--min-size-diff", o->minSizeDiff,
+                    "multiplex: the minimal difference between product sizes (default 10)")
+        ->check(CLI::Number);
+    sub->add_option("--max-sets", o->maxSets,
+                    "multiplex: maximum compatible pair combinations reported (default 100)")
+        ->check(CLI::Number);
+    return [&ctx, o] { return RunDesign(ctx, *o); };
+}
+
+}  // namespace amplora::cli

@@ -1,0 +1,129 @@
+#include <fmt/format.h>
+
+#include <istream>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "cli/commands.hpp"
+#include "cli/settings_input.hpp"
+#include "design/settings_model.hpp"
+#include "oligo/melting_temperature.hpp"
+#include "seq/alphabet.hpp"
+
+namespace amplora::cli {
+namespace {
+
+struct TmOptions {
+    std::vector<std::string> oligos;
+    std::optional<int> model;
+    bool allModels = false;
+    // Box texts of the "Melting Temperature" tab; OK's rules apply to them.
+    std::optional<std::string> primerNm;
+    std::optional<std::string> kcl;
+    std::optional<std::string> mgcl2;
+    std::optional<std::string> nh4;
+};
+
+constexpr int kModelCount = 8;
+
+// The oligo as the two-oligo box reads it: lower case, nucleotide letters only.
+std::string CleanOligo(const std::string& text) {
+    std::string dna;
+    seq::CleanSequence(seq::ToLower(text), dna);
+    return dna;
+}
+
+std::string FormatTm(const std::string& oligo, uint8_t model,
+                     const oligo::ReactionConditions& conditions) {
+    if (oligo.empty()) return "-";
+    return fmt::format("{:.2f}", oligo::MeltingTemperature(
+                                     model, oligo, conditions.PrimerConcentration,
+                                     conditions.KClConcentration, conditions.MgCl2Concentration));
+}
+
+// "<oligo as given>\t<Tm>" (eight Tm values with --all-models).
+std::string TmLine(const std::string& given, const TmOptions& options,
+                   const oligo::ReactionConditions& conditions) {
+    std::string oligo = CleanOligo(given);
+    std::string line = given;
+    if (options.allModels) {
+        for (int model = 0; model < kModelCount; ++model) {
+            line += '\t' + FormatTm(oligo, static_cast<uint8_t>(model), conditions);
+        }
+    } else {
+        line += '\t' + FormatTm(oligo, conditions.NearestNeighbourModel, conditions);
+    }
+    return line + "\n";
+}
+
+// The oligos of the command line, else one per line of stdin (empty lines skipped).
+std::vector<std::string> InputOligos(CliContext& ctx, const TmOptions& options) {
+    if (!options.oligos.empty()) return options.oligos;
+    std::vector<std::string> oligos;
+    for (std::string line; std::getline(ctx.in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) oligos.push_back(line);
+    }
+    return oligos;
+}
+
+// The concentration options typed into their boxes, then OK; a note for each corrected box.
+void ApplyBuffer(CliContext& ctx, const TmOptions& options, design::Settings& settings) {
+    design::ConcentrationBoxes& boxes = settings.concentrationBoxes;
+    bool typed = false;
+    for (auto [value, box] :
+         {std::pair{&options.primerNm, &boxes.PrimerText}, std::pair{&options.kcl, &boxes.KClText},
+          std::pair{&options.mgcl2, &boxes.MgCl2Text}, std::pair{&options.nh4, &boxes.NH4Text}}) {
+        if (!value->has_value()) continue;
+        *box = **value;
+        typed = true;
+    }
+    if (!typed) return;
+    for (const auto& correction : design::ApplyAsOk(settings)) {
+        ctx.err << "amplora: " << design::CorrectionNote(correction) << "\n";
+    }
+}
+
+int RunTm(CliContext& ctx, const TmOptions& options) {
+    design::Settings settings;
+    if (int status = LoadSettings(ctx, settings); status != 0) return status;
+    ApplyBuffer(ctx, options, settings);
+    if (options.model)
+        settings.conditions.NearestNeighbourModel = static_cast<uint8_t>(*options.model);
+    std::string text;
+    for (const auto& oligo : InputOligos(ctx, options)) {
+        text += TmLine(oligo, options, settings.conditions);
+    }
+    return WriteReport(ctx, text);
+}
+
+}  // namespace
+
+CommandAction AddTmCommand(CLI::App& app, CliContext& ctx) {
+    auto* sub = app.add_subcommand("tm",
+                                   "melting temperature of oligos (one per line on stdin "
+                                   "when none is given)");
+    CommonOptions& common = ctx.common;
+    sub->add_option("--settings", common.settingsFile, "read this ampl.ini");
+    sub->add_flag("--defaults", common.defaults, "ignore every settings file");
+    sub->add_option("-o", common.output, "write the lines to FILE (default: stdout)");
+    sub->add_flag("--crlf", common.crlf, "write CR LF line ends");
+    auto options = std::make_shared<TmOptions>();
+    sub->add_option("OLIGO", options->oligos, "oligos");
+    sub->add_option("--model", options->model,
+                    "Tm model 0..7 (8..255 count as 5; default from the settings)")
+        ->check(CLI::Range(0, 255));
+    sub->add_flag("--all-models", options->allModels, "the Tm under models 0..7, tab-separated");
+    sub->add_option("--primer-nm", options->primerNm, "primer concentration, nM (default 200)")
+        ->check(CLI::Number);
+    sub->add_option("--kcl", options->kcl, "KCl concentration, M (default 0.05)")
+        ->check(CLI::Number);
+    sub->add_option("--mgcl2", options->mgcl2, "MgCl2 concentration, M (default 0.0015)")
+        ->check(CLI::Number);
+    sub->add_option("--nh4", options->nh4, "(NH4)2SO4 concentration, M (default 0)")
+        ->check(CLI::Number);
+    return [&ctx, options] { return RunTm(ctx, *options); };
+}
+
+}  // namespace amplora::cli

@@ -1,0 +1,129 @@
+#include "cli/design_outputs.hpp"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <sstream>
+
+#include "design/design_sheets.hpp"
+#include "design/design_xml.hpp"
+#include "design/multiplex.hpp"
+#include "design/multiplex_report.hpp"
+#include "report/progress.hpp"
+#include "report/workbook.hpp"
+#include "seq/alphabet.hpp"
+
+namespace amplora::cli {
+namespace {
+
+constexpr const char* kDefaultMultiplexReport = "mPCR.txt";
+
+int WriteXml(CliContext& ctx, const design::DesignResult& result) {
+    std::ostringstream xml;
+    design::WriteDesignXml(xml, result);
+    return WriteTextFile(ctx, ctx.common.xmlFile, xml.str());
+}
+
+int WriteXlsx(CliContext& ctx, const design::DesignResult& result) {
+    report::Workbook book;
+    design::AddDesignSheets(book, result);
+    try {
+        book.Save(ctx.common.xlsxFile);
+    } catch (const std::exception& e) {
+        ctx.err << "amplora: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+// True when the user can be asked: the terminal is the standard input and the sequences did
+// not come from it.
+bool CanAsk(const CliContext& ctx) {
+    if (&ctx.in != &std::cin || !isatty(STDIN_FILENO)) return false;
+    if (ctx.common.example) return true;
+    if (ctx.common.files.empty()) return false;
+    for (const std::string& file : ctx.common.files) {
+        if (file == "-") return false;
+    }
+    return true;
+}
+
+// The answer to the question before a large analysis: --yes, else the terminal's answer
+// (No unless it begins with "y"), else No.
+bool ConfirmLargeAnalysis(CliContext& ctx, const MultiplexFlags& flags, int32_t pairCount) {
+    if (flags.yes) return true;
+    const std::string question = design::MultiplexQuestion(pairCount);
+    if (CanAsk(ctx)) {
+        ctx.err << design::kMultiplexQuestionTitle << " " << question << " [y/N] " << std::flush;
+        std::string answer;
+        std::getline(ctx.in, answer);
+        if (!answer.empty() && (answer[0] == 'y' || answer[0] == 'Y')) return true;
+    }
+    ctx.err << "amplora: " << question << "; the multiplex analysis was skipped (--yes runs it)\n";
+    return false;
+}
+
+design::MultiplexOptions MakeMultiplexOptions(const design::PcrPanel& panel,
+                                              const design::Settings& settings,
+                                              const MultiplexFlags& flags) {
+    design::MultiplexOptions options;
+    options.reportDimers = flags.reportDimers;
+    options.conflictTable = flags.conflictTable;
+    options.compatibleTable = flags.compatibleTable;
+    options.reportSets = flags.sets;
+    options.sizeControl = flags.sizeControl;
+    options.setLimit = design::MultiplexSetLimit(seq::ParseDecimal(panel.GrSimText));
+    options.end3Min = settings.lnAl;
+    options.internalMin = settings.lnb5;
+    return options;
+}
+
+int WriteMultiplex(CliContext& ctx, const design::DesignResult& result,
+                   const design::PcrPanel& panel, const design::Settings& settings,
+                   const MultiplexFlags& flags) {
+    const design::MultiplexOptions options = MakeMultiplexOptions(panel, settings, flags);
+    if (result.Mode != design::PanelMode::Multiplex || !design::MultiplexWanted(result, options)) {
+        return 0;
+    }
+    const auto pairCount = static_cast<int32_t>(result.MultiplexPairs.size());
+    if (design::MultiplexNeedsConfirmation(pairCount) &&
+        !ConfirmLargeAnalysis(ctx, flags, pairCount)) {
+        return 0;
+    }
+    report::NullProgress progress;
+    std::ostringstream text;
+    design::WriteMultiplexReport(text, design::MultiplexCompatibility(result, options, progress),
+                                 options);
+    const std::string path = flags.reportFile.empty() ? kDefaultMultiplexReport : flags.reportFile;
+    return WriteTextFile(ctx, path, text.str());
+}
+
+}  // namespace
+
+void AddMultiplexOptions(CLI::App& sub, MultiplexFlags& flags) {
+    sub.add_flag("--report-dimers", flags.reportDimers, "multiplex: report primer dimers");
+    sub.add_flag("--conflict-table", flags.conflictTable,
+                 "multiplex: report non compatible primer pairs as table");
+    sub.add_flag("--compatible-table", flags.compatibleTable,
+                 "multiplex: report compatible primer pairs as table");
+    sub.add_flag("--sets", flags.sets, "multiplex: report compatible combinations of pairs");
+    sub.add_flag("--size-control,!--no-size-control", flags.sizeControl,
+                 "multiplex: PCR product size control (default on)");
+    sub.add_option("--multiplex-report", flags.reportFile,
+                   "multiplex: write the multiplex report to FILE (default mPCR.txt)");
+    sub.add_flag("--yes", flags.yes, "multiplex: analyse more than 300 pairs without asking");
+}
+
+int WriteDesignOutputs(CliContext& ctx, const design::DesignResult& result,
+                       const design::PcrPanel& panel, const design::Settings& settings,
+                       const MultiplexFlags& flags) {
+    if (!ctx.common.xmlFile.empty()) {
+        if (int status = WriteXml(ctx, result); status != 0) return status;
+    }
+    if (!ctx.common.xlsxFile.empty()) {
+        if (int status = WriteXlsx(ctx, result); status != 0) return status;
+    }
+    return WriteMultiplex(ctx, result, panel, settings, flags);
+}
+
+}  // namespace amplora::cli

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "cli/common_options.hpp"
+#include "design/design_primers.hpp"
+#include "design/design_result.hpp"
+#include "design/settings.hpp"
+
+namespace amplora::cli {
+
+// The multiplex report choices of `design`.
+struct MultiplexFlags {
+    bool reportDimers = false;
+    bool conflictTable = false;
+    bool compatibleTable = false;
+    bool sets = false;
+    bool sizeControl = true;
+    // Where the multiplex report goes; empty: "mPCR.txt" in the current directory.
+    std::string reportFile;
+    // Answers Yes to the question before an analysis of more than 300 pairs.
+    bool yes = false;
+};
+
+// Adds --report-dimers, --conflict-table, --compatible-table, --sets,
+// --size-control/--no-size-control, --multiplex-report FILE and --yes to `sub`.
+void AddMultiplexOptions(CLI::App& sub, MultiplexFlags& flags);
+
+// Writes what a design run produces beside its text report: the XML document (--xml), the
+// workbook (--xlsx) and, in multiplex mode, the multiplex report. Returns 0, or 1 with a
+// message when a file cannot be written.
+int WriteDesignOutputs(CliContext& ctx, const design::DesignResult& result,
+                       const design::PcrPanel& panel, const design::Settings& settings,
+                       const MultiplexFlags& flags);
+
+}  // namespace amplora::cli

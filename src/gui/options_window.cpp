@@ -1,0 +1,355 @@
+#include "gui/options_window.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "design/dataset.hpp"
+#include "design/settings_file.hpp"
+
+namespace amplora::gui {
+namespace {
+
+using design::Side;
+using design::SideCheck;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+const char* SidePrefix(Side side) {
+    return side == Side::Left ? "L" : "R";
+}
+
+struct CheckCaption {
+    SideCheck check;
+    const char* caption;
+};
+
+const CheckCaption kSideChecks[] = {
+    {SideCheck::AutoDetect, "Auto Detection"},
+    {SideCheck::SiteDuplication, "Site Duplication Test (with Alignment)"},
+    {SideCheck::DimerAnalysis, "Analysing Hairpin and Dimer (with Alignment)"},
+    {SideCheck::PrimerReport, "Report Primer List"},
+    {SideCheck::Overlapping, "Overlapping Primers"},
+    {SideCheck::LowComplexity, "Primers Low Complexity Control"},
+};
+
+struct ClampCaption {
+    const char* name;
+    const char* caption;
+    bool design::ClampBoxes::*box;
+};
+
+const ClampCaption kClampBoxes[] = {
+    {"OneCheck", "One Base C or G", &design::ClampBoxes::OneCheck},
+    {"TwoCheck", "Two Bases C or G ", &design::ClampBoxes::TwoCheck},
+    {"ThreeCheck", "Three Bases C or G", &design::ClampBoxes::ThreeCheck},
+    {"CheckAT", "One Base A or T", &design::ClampBoxes::CheckAT},
+    {"CheckTwoAT", "Two Bases A or T", &design::ClampBoxes::CheckTwoAT},
+    {"AnyBases", "Any", &design::ClampBoxes::AnyBases},
+};
+
+struct ModelCaption {
+    const char* name;
+    const char* caption;
+};
+
+const ModelCaption kModels[] = {
+    {"Alawi", "Nearest neighbour, Allawi (1997)"},
+    {"UnifiedOption", "Mean of Allawi and Breslauer"},
+    {"BreslauerOption", "Nearest neighbour, Breslauer (1986)"},
+    {"SugimotoOption", "Nearest neighbour, Sugimoto (1996)"},
+    {"SantaLuciaOption", "Nearest neighbour, SantaLucia (1996)"},
+    {"Tm815", "GC% formula"},
+    {"AT2GC4", "2+4 rule"},
+    {"SpTm", "Mean of Allawi and GC% formula"},
+};
+
+}  // namespace
+
+OptionsWindow::OptionsWindow(design::Settings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
+    setObjectName("frmOptions");
+    setWindowTitle("PCR Primers Design Options");
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName("tbsOptions");
+    tabs_->addTab(BuildSideTab(Side::Left), "Left Primer Options");
+    tabs_->addTab(BuildSideTab(Side::Right), "Right Primer Options ");
+    tabs_->addTab(BuildGeneralTab(), "General Primer Design Options");
+    tabs_->addTab(BuildMeltingTab(), "Melting Temperature");
+
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this,
+            [this] { tabs_->setCurrentIndex((tabs_->currentIndex() + 1) % tabs_->count()); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previous, &QShortcut::activated, this, [this] {
+        tabs_->setCurrentIndex((tabs_->currentIndex() + tabs_->count() - 1) % tabs_->count());
+    });
+
+    auto* buttons = new QHBoxLayout;
+    auto addButton = [&](const char* name, const char* caption, void (OptionsWindow::*slot)()) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        connect(button, &QPushButton::clicked, this, slot);
+        buttons->addWidget(button);
+        return button;
+    };
+    addButton("OKButton", "OK", &OptionsWindow::Ok)->setDefault(true);
+    saveButton_ = addButton("SaveButton", "Save", &OptionsWindow::Save);
+    addButton("DefaultButton", "Default", &OptionsWindow::Default);
+    addButton("CancelButton", "Cancel", &QDialog::reject);
+    saveButton_->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(buttons);
+    ShowSettings();
+}
+
+void OptionsWindow::SetSavePath(const std::filesystem::path& path) {
+    savePath_ = path;
+    saveButton_->setEnabled(!path.empty());
+}
+
+QLineEdit* OptionsWindow::AddBox(QFormLayout* form, const std::string& name,
+                                 const QString& caption) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(Q(name));
+    form->addRow(caption, edit);
+    lineEdits_[name] = edit;
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, name](const QString& text) { BoxEdited(name, text); });
+    return edit;
+}
+
+QCheckBox* OptionsWindow::AddCheck(const QString& name, const QString& caption) {
+    auto* check = new QCheckBox(caption, this);
+    check->setObjectName(name);
+    checks_[name.toStdString()] = check;
+    return check;
+}
+
+QWidget* OptionsWindow::BuildSideTab(Side side) {
+    auto* page = new QWidget(this);
+    auto* form = new QFormLayout;
+    for (const auto& box : design::SideBoxes()) {
+        const std::string name = side == Side::Left ? box.left : box.right;
+        AddBox(form, name, box.caption);
+        if (box.whole == &design::SideParameters::nAl) {
+            form->addRow(new QLabel("(Recommended 7, minimum 5 bases)", page));
+        } else if (box.whole == &design::SideParameters::nb5) {
+            form->addRow(new QLabel("(Recommended 8-10, minimum 5 bases) ", page));
+        }
+    }
+    auto* checks = new QVBoxLayout;
+    for (const auto& c : kSideChecks) {
+        QCheckBox* check = AddCheck(design::SideCheckName(c.check, side), c.caption);
+        connect(check, &QCheckBox::clicked, this, [this, side, c](bool on) {
+            design::SetSideCheck(settings_, side, c.check, on);
+            RefreshControls();
+        });
+        checks->addWidget(check);
+    }
+    auto* sortBox = new QGroupBox("Sorting Primers by", page);
+    auto* sortLayout = new QVBoxLayout(sortBox);
+    const char* sortCaptions[] = {"Quality", "Position", "Tm at 3'end"};
+    for (int i = 1; i <= 3; ++i) {
+        auto* radio = new QRadioButton(sortCaptions[i - 1], sortBox);
+        const std::string name = std::string(SidePrefix(side)) + "sort" + std::to_string(i);
+        radio->setObjectName(Q(name));
+        radios_[name] = radio;
+        connect(radio, &QRadioButton::clicked, this, [this, side, i] {
+            design::SetSortType(settings_, side, i);
+            RefreshControls();
+        });
+        sortLayout->addWidget(radio);
+    }
+    checks->addWidget(sortBox);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(form);
+    layout->addLayout(checks);
+    return page;
+}
+
+QWidget* OptionsWindow::BuildGeneralTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    QCheckBox* synchro =
+        AddCheck("SynchroCheck", "Synchronizing Parameters For Left and Right Primers");
+    connect(synchro, &QCheckBox::clicked, this,
+            [this](bool on) { design::SetSynchronicPrimer(settings_, on); });
+    layout->addWidget(synchro);
+
+    auto* form = new QFormLayout;
+    const auto& general = design::GeneralBoxes();
+    for (size_t i = 0; i < 4; ++i) AddBox(form, general[i].name, general[i].caption);
+    layout->addLayout(form);
+    QCheckBox* all = AddCheck("Check1", "Show All Possible Primers");
+    connect(all, &QCheckBox::clicked, this, [this](bool on) {
+        design::SetShowAllPrimers(settings_, boxes_, on);
+        RefreshControls();
+    });
+    QCheckBox* allPairs = AddCheck("Check2", "Show All Possible Primer Combinations");
+    connect(allPairs, &QCheckBox::clicked, this, [this](bool on) {
+        design::SetShowAllCombinations(settings_, boxes_, on);
+        RefreshControls();
+    });
+    QCheckBox* quality = AddCheck("Qsynhro", "Synchronizing Primer's Quality Report");
+    connect(quality, &QCheckBox::clicked, this,
+            [this](bool on) { settings_.QualitySynchron = on ? 1 : 0; });
+    layout->addWidget(all);
+    layout->addWidget(allPairs);
+    layout->addWidget(quality);
+
+    auto* clamp = new QGroupBox("Bases at 3'-End", page);
+    auto* clampLayout = new QVBoxLayout(clamp);
+    for (const auto& c : kClampBoxes) {
+        QCheckBox* check = AddCheck(c.name, c.caption);
+        connect(check, &QCheckBox::clicked, this,
+                [this, c](bool on) { design::SetClampBox(settings_, c.box, on); });
+        clampLayout->addWidget(check);
+    }
+    layout->addWidget(clamp);
+
+    auto* filter = new QGroupBox("Filter For Primer Repetition", page);
+    auto* filterLayout = new QVBoxLayout(filter);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Load DataSet File:", filter));
+    auto* load = new QPushButton("...", filter);
+    load->setObjectName("DataSetButton");
+    connect(load, &QPushButton::clicked, this, &OptionsWindow::ChooseDataSet);
+    row->addWidget(load);
+    dataSetLabel_ = new QLabel(filter);
+    dataSetLabel_->setObjectName("FileNameLoad");
+    row->addWidget(dataSetLabel_, 1);
+    filterLayout->addLayout(row);
+    QCheckBox* byName = AddCheck("SynchronCheck", "Synchronizing with Dataset by Sequence Names");
+    connect(byName, &QCheckBox::clicked, this, [this](bool on) {
+        design::SetSynchron(settings_, on);
+        RefreshControls();
+    });
+    filterLayout->addWidget(byName);
+    layout->addWidget(filter);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* OptionsWindow::BuildMeltingTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* form = new QFormLayout;
+    const auto& general = design::GeneralBoxes();
+    for (size_t i = 4; i < general.size(); ++i) AddBox(form, general[i].name, general[i].caption);
+    layout->addLayout(form);
+    auto* models = new QGroupBox(page);
+    auto* modelLayout = new QVBoxLayout(models);
+    for (size_t code = 0; code < std::size(kModels); ++code) {
+        auto* radio = new QRadioButton(kModels[code].caption, models);
+        radio->setObjectName(kModels[code].name);
+        radios_[kModels[code].name] = radio;
+        connect(radio, &QRadioButton::clicked, this, [this, code] {
+            settings_.conditions.NearestNeighbourModel = static_cast<uint8_t>(code);
+        });
+        modelLayout->addWidget(radio);
+    }
+    layout->addWidget(models);
+    layout->addStretch();
+    return page;
+}
+
+void OptionsWindow::BoxEdited(const std::string& name, const QString& text) {
+    design::EditBox(settings_, boxes_, name, text.toStdString());
+    RefreshBoxes();
+}
+
+void OptionsWindow::RefreshBoxes() {
+    for (auto& [name, edit] : lineEdits_) {
+        const QString text = Q(boxes_[name]);
+        if (edit->text() != text) {
+            QSignalBlocker block(edit);
+            edit->setText(text);
+        }
+    }
+}
+
+void OptionsWindow::ShowSettings() {
+    boxes_ = design::BoxesFromSettings(settings_);
+    RefreshControls();
+}
+
+void OptionsWindow::RefreshControls() {
+    RefreshBoxes();
+    auto setCheck = [this](const std::string& name, bool on) {
+        QSignalBlocker block(checks_.at(name));
+        checks_.at(name)->setChecked(on);
+    };
+    for (Side side : {Side::Left, Side::Right}) {
+        for (const auto& c : kSideChecks) {
+            setCheck(design::SideCheckName(c.check, side),
+                     design::SideCheckValue(settings_, side, c.check));
+        }
+        const int sortType = side == Side::Left ? settings_.lSortType : settings_.rSortType;
+        for (int i = 1; i <= 3; ++i) {
+            QRadioButton* radio =
+                radios_.at(std::string(SidePrefix(side)) + "sort" + std::to_string(i));
+            QSignalBlocker block(radio);
+            radio->setChecked(sortType == i);
+        }
+    }
+    setCheck("SynchroCheck", settings_.SynchronicPrimer == 1);
+    setCheck("Check1", settings_.ShowAllPrimers);
+    setCheck("Check2", settings_.ShowAllCombinations);
+    setCheck("Qsynhro", settings_.QualitySynchron == 1);
+    setCheck("SynchronCheck", settings_.Synchron == 1);
+    for (const auto& c : kClampBoxes) setCheck(c.name, settings_.clamp.*c.box);
+    lineEdits_.at("LimitText")->setEnabled(!settings_.ShowAllPrimers);
+    for (size_t code = 0; code < std::size(kModels); ++code) {
+        QRadioButton* radio = radios_.at(kModels[code].name);
+        QSignalBlocker block(radio);
+        radio->setAutoExclusive(false);
+        radio->setChecked(settings_.conditions.NearestNeighbourModel == code);
+        radio->setAutoExclusive(true);
+    }
+    dataSetLabel_->setText(Q(design::DataSetLabel(settings_)));
+}
+
+void OptionsWindow::Ok() {
+    design::DataReady(settings_, boxes_);
+    RefreshBoxes();
+    emit SettingsApplied();
+    accept();
+}
+
+void OptionsWindow::Save() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string error;
+    bool saved = design::SaveOptionsRun(settings_, savePath_, error);
+    QApplication::restoreOverrideCursor();
+    if (!saved) QMessageBox::warning(this, windowTitle(), Q(error));
+}
+
+void OptionsWindow::Default() {
+    design::RestoreDefaults(settings_);
+    ShowSettings();
+}
+
+void OptionsWindow::ChooseDataSet() {
+    QString path = QFileDialog::getOpenFileName(this, "Open Text or RTF File with DNA Sequence",
+                                                QString(), "(*.*) (*.*)");
+    design::ChooseDataSet(settings_, path.toStdString());
+    RefreshControls();
+}
+
+}  // namespace amplora::gui
