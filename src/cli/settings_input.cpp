@@ -1,54 +1,14 @@
 #include "cli/settings_input.hpp"
 
-#include <cstdlib>
 #include <fstream>
 #include <ostream>
 
+#include "app/settings_location.hpp"
 #include "design/settings_file.hpp"
 #include "design/settings_model.hpp"
 
 namespace amplora::cli {
-namespace {
-
 namespace fs = std::filesystem;
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-// The user's config directory file.
-fs::path UserSettingsPath() {
-    std::string config = Environment("XDG_CONFIG_HOME");
-    if (config.empty()) {
-        std::string home = Environment("HOME");
-        if (home.empty()) return {};
-        config = (fs::path(home) / ".config").string();
-    }
-    return fs::path(config) / "amplora" / "ampl.ini";
-}
-
-// The site-wide file beside the program.
-fs::path ProgramSettingsPath() {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    return self.parent_path() / "ampl.ini";
-}
-
-// The first existing file of the search order, or an empty path. $AMPLORA_SETTINGS, when set,
-// is the only candidate (a missing one leaves the defaults).
-fs::path FindSettingsFile() {
-    std::string named = Environment("AMPLORA_SETTINGS");
-    if (!named.empty()) return named;
-    for (const fs::path& candidate : {UserSettingsPath(), ProgramSettingsPath()}) {
-        std::error_code ec;
-        if (!candidate.empty() && fs::is_regular_file(candidate, ec)) return candidate;
-    }
-    return {};
-}
-
-}  // namespace
 
 int LoadSettings(CliContext& ctx, design::Settings& settings) {
     settings = design::DataLoad();
@@ -60,7 +20,7 @@ int LoadSettings(CliContext& ctx, design::Settings& settings) {
                 ctx.err << "amplora: cannot read settings file " << ctx.common.settingsFile << "\n";
                 return 1;
             }
-        } else if (fs::path found = FindSettingsFile(); !found.empty()) {
+        } else if (fs::path found = app::FindSettingsFile(); !found.empty()) {
             design::ReadSettingsFile(found, settings);
         }
     }
@@ -75,11 +35,7 @@ int LoadSettings(CliContext& ctx, design::Settings& settings) {
 }
 
 fs::path SettingsSavePath(const CliContext& ctx) {
-    if (!ctx.common.settingsFile.empty()) return ctx.common.settingsFile;
-    std::string named = Environment("AMPLORA_SETTINGS");
-    if (!named.empty()) return named;
-    fs::path user = UserSettingsPath();
-    return user.empty() ? fs::path("ampl.ini") : user;
+    return app::SettingsSavePath(ctx.common.settingsFile);
 }
 
 }  // namespace amplora::cli

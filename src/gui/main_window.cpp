@@ -21,9 +21,12 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <filesystem>
 #include <sstream>
 
 #include "app/rtf_text.hpp"
+#include "app/settings_location.hpp"
+#include "design/settings_file.hpp"
 #include "gui/fonts.hpp"
 #include "gui/long_task.hpp"
 #include "gui/memory_status.hpp"
@@ -60,6 +63,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     workFiles_ = report::ChooseWorkFiles();
     workspace_.Status().SecondPanel1 = MemoryStatusLine(ReadMemoryStatus());
+    settings_ = design::DataLoad();
+    if (std::filesystem::path file = app::FindSettingsFile(); !file.empty()) {
+        design::ReadSettingsFile(file, settings_);
+    }
+    workspace_.comline = settings_.comline;
 
     interpretTimer_ = new QTimer(this);
     interpretTimer_->setSingleShot(true);
@@ -73,6 +81,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     AddToolPanels(*this);
     ShowStatus();
     resize(1200, 760);
+}
+
+void MainWindow::SettingsApplied() {
+    workspace_.comline = settings_.comline;
 }
 
 MainWindow::~MainWindow() {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/workspace.hpp"
+#include "design/settings.hpp"
 #include "report/report_options.hpp"
 #include "report/work_files.hpp"
 
@@ -39,8 +40,14 @@ class MainWindow : public QMainWindow {
     const app::Workspace& Workspace() const { return workspace_; }
     // The work files chosen at start-up; reports handed to the desktop are written there.
     const report::WorkFiles& WorkFiles() const { return workFiles_; }
+    // The design settings, read from the settings file at start-up and edited in the options
+    // and preferences windows.
+    design::Settings& Settings() { return settings_; }
     // The report preferences ("Show Info", "Show Fragment Length", ...) every report reads.
-    report::ReportOptions& ReportPreferences() { return reportOptions_; }
+    report::ReportOptions& ReportPreferences() { return settings_.preferences.report; }
+    // The settings took effect (the options window's OK): the sequence box's "/?" now gives
+    // their option tags.
+    void SettingsApplied();
     // The tool tree and its panels; other windows' panels are added here.
     ToolPanels& Tools() { return *tools_; }
     // The runner of long analyses (one at a time, off the window thread).
@@ -96,7 +103,7 @@ class MainWindow : public QMainWindow {
 
     app::Workspace workspace_;
     report::WorkFiles workFiles_;
-    report::ReportOptions reportOptions_;
+    design::Settings settings_;
     QPlainTextEdit* dna_ = nullptr;
     QComboBox* listDna_ = nullptr;
     QLabel* hint_ = nullptr;
