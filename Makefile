@@ -19,7 +19,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/amplora interpret --example
+	$(BUILD)/amplora design --example
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

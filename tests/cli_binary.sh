@@ -22,5 +22,9 @@ check "seq tool on the example" 0 "$amplora" seq translate --example
 check "seq with an unknown tool is a usage error" 2 "$amplora" seq shuffle --example
 check "two-oligo check" 0 "$amplora" oligo --defaults ctgacgtagcatcagtgccaggtac tgcacttgagcatcgtacctggcac
 [ "$(wc -l </tmp/amplora_cli_out.$$)" = 6 ] || { echo "FAIL oligo: not six lines"; fail=1; }
+check "design --example" 0 "$amplora" design --defaults -q --example
+grep -q '^>1F[0-9]*_[0-9]* Tm=' /tmp/amplora_cli_out.$$ &&
+    grep -q '^      Compatible combination of pair primers  = 1 $' /tmp/amplora_cli_out.$$ ||
+    { echo "FAIL design --example: no named primers or no combination"; fail=1; }
 rm -f /tmp/amplora_cli_out.$$ /tmp/amplora_cli_err.$$
 exit $fail

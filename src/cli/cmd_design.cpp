@@ -6,11 +6,15 @@
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/design_outputs.hpp"
+#include "cli/progress_output.hpp"
 #include "cli/settings_input.hpp"
 #include "cli/workspace_input.hpp"
 #include "design/design_primers.hpp"
 #include "design/design_report.hpp"
-#include "report/progress.hpp"
+#include "design/multiplex_sets.hpp"
+#include "report/number_format.hpp"
+#include "seq/alphabet.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -24,6 +28,7 @@ struct DesignOptions {
     bool commonOnly = false;
     std::string minSizeDiff;
     std::string maxSets;
+    MultiplexFlags multiplex;
 };
 
 const std::map<std::string, design::PanelMode>& ModeNames() {
@@ -51,16 +56,29 @@ design::PcrPanel MakePanel(const DesignOptions& o) {
     return panel;
 }
 
-// A note on stderr for each box the run corrected, as the window writes it back.
+void NoteCorrection(CliContext& ctx, const char* option, const std::string& given,
+                    const std::string& used) {
+    ctx.err << "amplora: " << option << " " << given << " is out of range; " << used
+            << " is used\n";
+}
+
+// A note on stderr for each box the run corrected, as the window writes it back, and for a
+// set limit that falls back to its default.
 void NoteCorrections(CliContext& ctx, const design::PcrPanel& given, const design::PcrPanel& used) {
     const bool group = used.mode == design::PanelMode::GroupSpecific;
     if (given.mPCRfilter != used.mPCRfilter) {
-        ctx.err << "amplora: " << (group ? "--mismatches" : "--min-size-diff") << " "
-                << given.mPCRfilter << " is out of range; " << used.mPCRfilter << " is used\n";
+        NoteCorrection(ctx, group ? "--mismatches" : "--min-size-diff", given.mPCRfilter,
+                       used.mPCRfilter);
     }
-    if (given.GrSimText != used.GrSimText) {
-        ctx.err << "amplora: --similarity " << given.GrSimText << " is out of range; "
-                << used.GrSimText << " is used\n";
+    if (group && given.GrSimText != used.GrSimText) {
+        NoteCorrection(ctx, "--similarity", given.GrSimText, used.GrSimText);
+    }
+    if (used.mode == design::PanelMode::Multiplex) {
+        const double box = seq::ParseDecimal(used.GrSimText);
+        const int32_t limit = design::MultiplexSetLimit(box);
+        if (report::RoundHalfEven(box - 1.0) != limit) {
+            NoteCorrection(ctx, "--max-sets", used.GrSimText, std::to_string(limit + 1));
+        }
     }
 }
 
@@ -73,9 +91,13 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
 
     const design::PcrPanel given = MakePanel(options);
     design::PcrPanel panel = given;
-    report::NullProgress progress;
-    design::DesignInput input{ws.Table(), settings, ws.MoleculeType(), ctx.common.threads};
-    design::DesignResult result = design::DesignPrimers(input, panel, progress);
+    design::DesignResult result;
+    {
+        std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+        progress->SetStatus("Designing primers");
+        design::DesignInput input{ws.Table(), settings, ws.MoleculeType(), ctx.common.threads};
+        result = design::DesignPrimers(input, panel, *progress);
+    }
     NoteCorrections(ctx, given, panel);
 
     report::ReportOptions reportOptions = settings.preferences.report;
@@ -84,7 +106,8 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
     reportOptions.ShowParametr = ctx.common.showParameters;
     std::ostringstream text;
     design::WriteDesignReport(text, result, reportOptions);
-    return WriteReport(ctx, text.str());
+    if (int status = WriteReport(ctx, text.str()); status != 0) return status;
+    return WriteDesignOutputs(ctx, result, panel, settings, options.multiplex);
 }
 
 }  // namespace
@@ -109,6 +132,7 @@ CommandAction AddDesignCommand(CLI::App& app, CliContext& ctx) {
     sub->add_option("--max-sets", o->maxSets,
                     "multiplex: maximum compatible pair combinations reported (default 100)")
         ->check(CLI::Number);
+    AddMultiplexOptions(*sub, o->multiplex);
     return [&ctx, o] { return RunDesign(ctx, *o); };
 }
 

@@ -1,7 +1,4 @@
-#include <unistd.h>
-
 #include <charconv>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -10,9 +7,10 @@
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/progress_output.hpp"
 #include "cli/settings_input.hpp"
+#include "cli/workbook_output.hpp"
 #include "cli/workspace_input.hpp"
-#include "report/stream_progress.hpp"
 #include "report/workbook.hpp"
 #include "tools/primer_list_report.hpp"
 #include "tools/primer_list_test.hpp"
@@ -57,26 +55,16 @@ bool ParseCombination(const std::string& text, tools::PrimerListParameters& para
 int WriteXlsx(CliContext& ctx, const tools::PrimerListResult& result) {
     report::Workbook book;
     tools::AddPrimerListSheet(book, result);
-    try {
-        book.Save(ctx.common.xlsxFile);
-    } catch (const std::exception& e) {
-        ctx.err << "amplora: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return SaveWorkbook(ctx, book);
 }
 
 // Runs the test, showing progress on stderr when it is a terminal and -q is not given.
 tools::PrimerListResult RunWithProgress(CliContext& ctx, const seq::SequenceTable& table,
                                         const tools::PrimerListParameters& parameters,
                                         const oligo::ReactionConditions& conditions) {
-    if (ctx.common.quiet || &ctx.err != &std::cerr || isatty(STDERR_FILENO) == 0) {
-        report::NullProgress silent;
-        return tools::RunPrimerListTest(table, parameters, conditions, silent);
-    }
-    report::StreamProgress shown(ctx.err);
-    shown.SetStatus("Testing primers");
-    return tools::RunPrimerListTest(table, parameters, conditions, shown);
+    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+    progress->SetStatus("Testing primers");
+    return tools::RunPrimerListTest(table, parameters, conditions, *progress);
 }
 
 int RunPrimers(CliContext& ctx, PrimersOptions& options) {

@@ -3,13 +3,15 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <memory>
 #include <sstream>
 
+#include "cli/progress_output.hpp"
+#include "cli/workbook_output.hpp"
 #include "design/design_sheets.hpp"
 #include "design/design_xml.hpp"
 #include "design/multiplex.hpp"
 #include "design/multiplex_report.hpp"
-#include "report/progress.hpp"
 #include "report/workbook.hpp"
 #include "seq/alphabet.hpp"
 
@@ -27,13 +29,7 @@ int WriteXml(CliContext& ctx, const design::DesignResult& result) {
 int WriteXlsx(CliContext& ctx, const design::DesignResult& result) {
     report::Workbook book;
     design::AddDesignSheets(book, result);
-    try {
-        book.Save(ctx.common.xlsxFile);
-    } catch (const std::exception& e) {
-        ctx.err << "amplora: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return SaveWorkbook(ctx, book);
 }
 
 // True when the user can be asked: the terminal is the standard input and the sequences did
@@ -90,10 +86,13 @@ int WriteMultiplex(CliContext& ctx, const design::DesignResult& result,
         !ConfirmLargeAnalysis(ctx, flags, pairCount)) {
         return 0;
     }
-    report::NullProgress progress;
+    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+    progress->SetStatus("Multiplex analysis");
+    const design::MultiplexAnalysis analysis =
+        design::MultiplexCompatibility(result, options, *progress);
+    progress.reset();
     std::ostringstream text;
-    design::WriteMultiplexReport(text, design::MultiplexCompatibility(result, options, progress),
-                                 options);
+    design::WriteMultiplexReport(text, analysis, options);
     const std::string path = flags.reportFile.empty() ? kDefaultMultiplexReport : flags.reportFile;
     return WriteTextFile(ctx, path, text.str());
 }

@@ -26,7 +26,10 @@ struct MultiplexFlags {
 void AddMultiplexOptions(CLI::App& sub, MultiplexFlags& flags);
 
 // Writes what a design run produces beside its text report: the XML document (--xml), the
-// workbook (--xlsx) and, in multiplex mode, the multiplex report. Returns 0, or 1 with a
+// workbook (--xlsx) and, in multiplex mode with a report part chosen, the multiplex report.
+// More than 300 pairs need --yes or a "y" typed at the terminal; otherwise the analysis is
+// skipped with one line on the error stream. `panel` holds the boxes as the run corrected
+// them. The analysis shows its progress as MakeProgress decides. Returns 0, or 1 with a
 // message when a file cannot be written.
 int WriteDesignOutputs(CliContext& ctx, const design::DesignResult& result,
                        const design::PcrPanel& panel, const design::Settings& settings,

@@ -1,0 +1,335 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.hpp"
+#include "report/xlsx_dump.hpp"
+
+namespace amplora::cli {
+namespace {
+
+using ::testing::ContainsRegex;
+using ::testing::HasSubstr;
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun Amplora(const std::vector<std::string>& args) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = RunCli(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// A reproducible gene-like DNA text: about half c and g, no base four times in a row.
+std::string GeneLikeDna(uint32_t seed, size_t length) {
+    std::mt19937 random(seed);
+    static constexpr char kBases[] = {'a', 'c', 'g', 't'};
+    std::string dna;
+    while (dna.size() < length) {
+        const char base = kBases[random() % 4];
+        if (dna.size() >= 3 &&
+            std::all_of(dna.end() - 3, dna.end(), [&](char b) { return b == base; })) {
+            continue;
+        }
+        dna += base;
+    }
+    return dna;
+}
+
+// Whether `text` holds `part`; a failure names the missing part, not the whole text.
+::testing::AssertionResult Holds(const std::string& text, const std::string& part) {
+    if (text.find(part) != std::string::npos) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "\"" << part << "\" is not in the " << text.size() << " characters";
+}
+
+// Whether `text` has a match of the regular expression `pattern`.
+::testing::AssertionResult Matches(const std::string& text, const std::string& pattern) {
+    if (std::regex_search(text, std::regex(pattern))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "no match of " << pattern << " in the " << text.size() << " characters";
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class DesignCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+        setenv("AMPLORA_USER", "tester", 1);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("amplora_design_cli_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    // Writes a FASTA file of one record per title, each with its own gene-like DNA of
+    // `length` bases, and returns its path.
+    std::string Fasta(const std::string& name, const std::vector<std::string>& titles,
+                      size_t length) {
+        const std::filesystem::path path = dir_ / name;
+        std::ofstream file(path);
+        for (size_t i = 0; i < titles.size(); ++i) {
+            file << ">" << titles[i] << "\n"
+                 << GeneLikeDna(static_cast<uint32_t>(i + 1), length) << "\n";
+        }
+        return path.string();
+    }
+
+    // Records of 1000 bases with 8 candidates a side and at most `perSequence` combinations.
+    std::string MultiplexFasta(const std::string& name, int sequences, int perSequence) {
+        std::vector<std::string> titles;
+        for (int i = 1; i <= sequences; ++i) {
+            titles.push_back("m" + std::to_string(i) +
+                             " -np=8 -npc=" + std::to_string(perSequence));
+        }
+        return Fasta(name, titles, 1000);
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(DesignCommandTest, ExampleGivesNamedPrimersAndCombinations) {
+    const CliRun run = Amplora({"design", "--defaults", "--example"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Holds(run.out, "              PCR Primer Selection Results\n"));
+    EXPECT_TRUE(Matches(run.out, "\n>1F[0-9]+_[0-9]+ Tm=[0-9]+\\.[0-9]°C Tm\\(10\\)="));
+    EXPECT_TRUE(Matches(run.out, "\n>1R[0-9]+_[0-9]+ Tm="));
+    EXPECT_TRUE(Holds(run.out, "\n      Compatible combination of pair primers  = 1 \n"));
+    EXPECT_TRUE(Matches(run.out, "\nLength of PCR Product= [0-9]+ \n"));
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+}
+
+TEST_F(DesignCommandTest, ReportsAreByteIdenticalForAnyThreadCount) {
+    static const char* const kTags[] = {"", " -ipcr", " (150-400)", " -np=5", " -lq=90"};
+    std::vector<std::string> titles;
+    std::vector<std::string> records;
+    const std::filesystem::path path = dir_ / "many.fa";
+    {
+        std::ofstream file(path);
+        for (uint32_t i = 0; i < 200; ++i) {
+            file << ">s" << i << kTags[i % 5] << "\n"
+                 << GeneLikeDna(100 + i, 400 + (i * 53) % 201) << "\n";
+        }
+    }
+    std::vector<CliRun> runs;
+    for (const char* threads : {"1", "2"}) {
+        const std::string xml = (dir_ / (std::string("t") + threads + ".xml")).string();
+        runs.push_back(
+            Amplora({"design", "--defaults", "--threads", threads, "--xml", xml, path.string()}));
+        ASSERT_EQ(runs.back().status, 0) << runs.back().err;
+    }
+    EXPECT_TRUE(Holds(runs[0].out, "\n>s199 -lq=90 \n"));
+    EXPECT_TRUE(Holds(runs[0].out, "Compatible combination of iPCR pair primers"));
+    EXPECT_TRUE(runs[0].out == runs[1].out) << "the text reports differ";
+    EXPECT_TRUE(ReadFile(dir_ / "t1.xml") == ReadFile(dir_ / "t2.xml")) << "the XML differs";
+}
+
+TEST_F(DesignCommandTest, XmlParsesAndTheWorkbookHoldsItsThreeSheets) {
+    const std::string xml = (dir_ / "design.xml").string();
+    const std::string xlsx = (dir_ / "design.xlsx").string();
+    const CliRun run = Amplora({"design", "--defaults", "--example", "--xml", xml, "--xlsx", xlsx});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    using report::testing::CaptureCommand;
+    if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
+        EXPECT_EQ(CaptureCommand("xmllint --noout '" + xml + "' 2>&1"), "");
+        EXPECT_EQ(CaptureCommand("xmllint --xpath 'string(/PCR/sequence/@id)' '" + xml + "'"),
+                  ">seq1\n");
+        EXPECT_EQ(CaptureCommand("xmllint --xpath "
+                                 "'string(/PCR/sequence/combination[1]/@id)' '" +
+                                 xml + "'"),
+                  "1\n");
+        EXPECT_THAT(CaptureCommand("xmllint --xpath "
+                                   "'string(/PCR/sequence/primers/primer[1]/@name)' '" +
+                                   xml + "'"),
+                    ContainsRegex("^1F[0-9]+_[0-9]+\n$"));
+    }
+
+    const std::string dump = report::testing::DumpXlsx(xlsx);
+    if (dump.empty()) GTEST_SKIP() << "no Python with openpyxl";
+    EXPECT_TRUE(Holds(dump,
+                      "sheet|Primers List\ncell|A1|'seq1 -op=false -ccm=wss<'|General|"
+                      "Courier New|bold\n"));
+    EXPECT_TRUE(Holds(dump, "sheet|Primer Combinations\n"));
+    EXPECT_TRUE(Holds(dump, "sheet|Multiplex Primer-Dimers\n"));
+    const std::vector<std::string> listHeaders = {"'Name'",
+                                                  "'Sequence'",
+                                                  "'Position'",
+                                                  "'Length (bp)'",
+                                                  "'Tm'",
+                                                  "'Tm(10)'",
+                                                  "'[CG%]'",
+                                                  "'Molecular Weight (Dalton)'",
+                                                  "'Primer Quality (0-120)'"};
+    const std::vector<std::string> combinationHeaders = {
+        "\"Primer's Name\"", "'Sequence'",         "'Position'", "'Length (bp)'", "'Tm'", "'Tm10'",
+        "'Quality (0-120)'", "'PCR Product (bp)'", "'Ta PCR '"};
+    const size_t combinations = dump.find("sheet|Primer Combinations");
+    for (size_t column = 0; column < 9; ++column) {
+        const std::string cell = std::string("cell|") + static_cast<char>('A' + column) + "2|";
+        EXPECT_LT(dump.find(cell + listHeaders[column] + "|"), combinations) << cell;
+        EXPECT_NE(dump.find(cell + combinationHeaders[column] + "|", combinations),
+                  std::string::npos)
+            << cell;
+    }
+    EXPECT_TRUE(Matches(dump, "cell\\|A3\\|'1F[0-9]+_[0-9]+'\\|"));
+}
+
+TEST_F(DesignCommandTest, MultiplexReportGoesToTheNamedFileOrToMpcrTxt) {
+    const std::string fasta = MultiplexFasta("mplex.fa", 2, 3);
+    const std::filesystem::path report = dir_ / "sets.txt";
+    const CliRun run = Amplora({"design", "--defaults", "--mode", "multiplex", "--sets",
+                                "--conflict-table", "--multiplex-report", report.string(), fasta});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Holds(run.out, "Compatible combination of pair primers  = 4 \n"));
+    const std::string text = ReadFile(report);
+    EXPECT_TRUE(text.starts_with("\n          Multiplex PCR\n" + std::string(77, '_') + "\n\n"))
+        << text;
+    EXPECT_THAT(text, HasSubstr("\nNon compatibile pair primers: \n"));
+    EXPECT_THAT(text, HasSubstr("Compatible combination of pair primers for multiplex PCR"));
+
+    // Without --multiplex-report the report is mPCR.txt in the current directory.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    const CliRun plain = Amplora({"design", "--defaults", "--mode", "multiplex", "--sets", fasta});
+    std::filesystem::current_path(before);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_THAT(ReadFile(dir_ / "mPCR.txt"), HasSubstr("Multiplex PCR"));
+}
+
+TEST_F(DesignCommandTest, MoreThanThreeHundredPairsNeedYes) {
+    const std::string question = "Number of primer combinations very big for the fast analysis: ";
+    const struct {
+        int sequences, perSequence;
+        bool yes;
+        bool analysed;
+    } cases[] = {
+        {6, 50, false, true},
+        {7, 43, false, false},
+        {7, 43, true, true},
+    };
+    for (const auto& c : cases) {
+        const int pairs = c.sequences * c.perSequence;
+        const std::string label = std::to_string(pairs) + (c.yes ? " --yes" : "");
+        const std::string fasta = MultiplexFasta("p" + label + ".fa", c.sequences, c.perSequence);
+        const std::filesystem::path report = dir_ / ("m" + label + ".txt");
+        std::vector<std::string> args = {
+            "design",           "--defaults",         "--mode",        "multiplex",
+            "--conflict-table", "--multiplex-report", report.string(), fasta};
+        if (c.yes) args.push_back("--yes");
+        const CliRun run = Amplora(args);
+        ASSERT_EQ(run.status, 0) << label << ": " << run.err;
+        // The design report is written either way.
+        ASSERT_TRUE(Holds(run.out, "pair primers  = " + std::to_string(pairs) + " \n")) << label;
+        EXPECT_FALSE(Holds(run.out, "pair primers  = " + std::to_string(pairs + 1))) << label;
+        EXPECT_EQ(std::filesystem::exists(report), c.analysed) << label;
+        EXPECT_EQ(run.err, c.analysed ? ""
+                                      : "amplora: " + question + std::to_string(pairs) +
+                                            "; the multiplex analysis was skipped (--yes "
+                                            "runs it)\n")
+            << label;
+    }
+}
+
+TEST_F(DesignCommandTest, ModesAndTagsReachTheReport) {
+    const std::string dna = GeneLikeDna(7, 900);
+    const std::filesystem::path group = dir_ / "group.fa";
+    {
+        // The second record shares the first 600 bases of the first.
+        std::ofstream file(group);
+        file << ">g1\n" << dna << "\n>g2\n" << dna.substr(0, 600) << GeneLikeDna(8, 300) << "\n";
+    }
+    const std::string snp = Fasta("snp.fa", {"absent -lsnp=acgtacgtacgtacgtacgt"}, 800);
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> found;
+    } cases[] = {
+        {{"--example", "--mode", "inverse"},
+         {"Selected Left Primers (Reverse) for Inverse PCR: (",
+          "Selected Right Primers (Reverse) for Inverse PCR: (",
+          "   Compatible combination of iPCR pair primers  = 1 \n"}},
+        {{group.string(), "--mode", "group"},
+         {"\nThe group-specific PCR primers and combinations for all these sequences:\n\n\n",
+          "\n>1F", "\n>2F"}},
+        {{snp},
+         {"\nThe SNP site acgtacgtacgtacgtacgt does not occur in this sequence: no left "
+          "primers.\n",
+          "Selected Right Primers (Forward) for Regular PCR: (",
+          "\n\nNo primer pairs found for this sequence.\n\n"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"design", "--defaults", "--no-info"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = Amplora(args);
+        ASSERT_EQ(run.status, 0) << c.args[0] << ": " << run.err;
+        for (const std::string& text : c.found) EXPECT_TRUE(Holds(run.out, text)) << c.args[0];
+    }
+}
+
+TEST_F(DesignCommandTest, FailuresAndCorrections) {
+    const std::string missing = (dir_ / "no-such.fa").string();
+    const std::string unwritable = (dir_ / "no-such-dir" / "out").string();
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{missing}, 1, "no-such.fa"},
+        {{"--example", "-o", unwritable}, 1, "amplora: cannot write " + unwritable + "\n"},
+        {{"--example", "--xml", unwritable}, 1, "amplora: cannot write " + unwritable + "\n"},
+        {{"--example", "--xlsx", unwritable + ".xlsx"}, 1, "no-such-dir"},
+        {{"--example", "--mode", "multiplex", "--sets", "--multiplex-report", unwritable},
+         1,
+         "amplora: cannot write " + unwritable + "\n"},
+        {{"--example", "--mode", "bogus"}, 2, "--mode"},
+        {{"--example", "--min-size-diff", "wide"}, 2, "--min-size-diff"},
+        {{"--example", "--threads", "-1"}, 2, "--threads"},
+        {{"--example", "--mode", "multiplex", "--max-sets", "5000"},
+         0,
+         "amplora: --max-sets 5000 is out of range; 100 is used\n"},
+        {{"--example", "--mode", "multiplex", "--min-size-diff", "20000"},
+         0,
+         "amplora: --min-size-diff 20000 is out of range; 10 is used\n"},
+        {{"--example", "--mode", "group", "--mismatches", "4"},
+         0,
+         "amplora: --mismatches 4 is out of range; 0 is used\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"design", "--defaults"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CliRun run = Amplora(args);
+        const std::string label = c.args.back();
+        EXPECT_EQ(run.status, c.status) << label << ": " << run.err;
+        if (c.status == 0) {
+            EXPECT_EQ(run.err, c.err) << label;
+            continue;
+        }
+        EXPECT_THAT(run.err, HasSubstr(c.err)) << label;
+        if (c.status == 1) {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace amplora::cli
