@@ -77,6 +77,13 @@ void WriteGroupHeading(std::ostream& out, const DesignResult& result) {
 
 void WritePrimerList(std::ostream& out, const SequenceDesign& sequence, bool leftSide) {
     const auto& primers = leftSide ? sequence.LeftPrimers : sequence.RightPrimers;
+    const std::string& missingSite =
+        leftSide ? sequence.LeftMissingSnpSite : sequence.RightMissingSnpSite;
+    if (primers.empty() && !missingSite.empty()) {
+        LinePrinter(out).Line("The SNP site " + missingSite +
+                              " does not occur in this sequence: no " +
+                              (leftSide ? "left" : "right") + " primers.");
+    }
     if (primers.empty()) return;
     const std::string rule(86, '-');
     LinePrinter line(out);

@@ -25,7 +25,9 @@ void WriteGroupHeading(std::ostream& out, const DesignResult& result);
 void WriteSequenceSection(std::ostream& out, const SequenceDesign& sequence);
 
 // The primer list of one side: the framed heading with the count of candidates, then, when
-// the list is reported, every candidate not dropped by group-specific selection.
+// the list is reported, every candidate not dropped by group-specific selection. A side
+// without candidates has no list; when its SNP site does not occur in the DNA, one line
+// says so instead.
 void WritePrimerList(std::ostream& out, const SequenceDesign& sequence, bool leftSide);
 
 // One combination block: standard (with product length) or inverse.

@@ -48,6 +48,24 @@ void ExpectPrimersInPlace(const SequenceDesign& s, const std::string& dna) {
     for (const auto& c : s.RightPrimers) check(c);
 }
 
+// Every standard product begins with the forward primer's text and ends with the reverse
+// complement of the reverse primer.
+void ExpectProductsBetweenTheirPrimers(const SequenceDesign& s, const std::string& dna) {
+    for (const Combination& k : s.Combinations) {
+        if (k.Inverse) continue;
+        const PrimerCandidate& l = s.LeftPrimers[static_cast<size_t>(k.Left)];
+        const PrimerCandidate& r = s.RightPrimers[static_cast<size_t>(k.Right)];
+        const PrimerCandidate& forward = l.Direct ? l : r;
+        const PrimerCandidate& reverse = l.Direct ? r : l;
+        ASSERT_TRUE(forward.Direct && !reverse.Direct) << s.Title << " #" << k.Number;
+        const std::string product = dna.substr(static_cast<size_t>(k.ProductStart - 1),
+                                               static_cast<size_t>(k.ProductLength));
+        EXPECT_TRUE(product.starts_with(forward.Sequence)) << s.Title << " #" << k.Number;
+        EXPECT_TRUE(product.ends_with(seq::StrandConvert(reverse.Sequence, seq::kAntiReverse)))
+            << s.Title << " #" << k.Number;
+    }
+}
+
 TEST(DesignPrimersTest, EveryPrimerSitsAtItsPositionOnItsStrand) {
     const std::string dna = GeneratedDna(21, 1500);
     const std::string snp = dna.substr(700, 12);
@@ -63,6 +81,7 @@ TEST(DesignPrimersTest, EveryPrimerSitsAtItsPositionOnItsStrand) {
         for (const auto& s : result.Sequences) {
             EXPECT_FALSE(s.LeftPrimers.empty() && s.RightPrimers.empty()) << s.Title;
             ExpectPrimersInPlace(s, dna);
+            ExpectProductsBetweenTheirPrimers(s, dna);
             // Left primers read the sequence as written in standard PCR, reversed in inverse.
             for (const auto& c : s.LeftPrimers) EXPECT_EQ(c.Direct, !s.Inverse) << s.Title;
             for (const auto& c : s.RightPrimers) EXPECT_EQ(c.Direct, s.Inverse) << s.Title;

@@ -86,6 +86,23 @@ TEST(DesignReportTest, SideWithoutCandidatesGetsNoListAndTheNoPairMessage) {
     EXPECT_EQ(quiet.str().find("No primer pairs"), std::string::npos);
 }
 
+TEST(DesignReportTest, MissingSnpSiteIsNotedInPlaceOfItsList) {
+    SequenceDesign sequence = SmallDesignResult().Sequences[0];
+    sequence.LeftPrimers.clear();
+    sequence.Combinations.clear();
+    sequence.LeftMissingSnpSite = "acgtacgtac";
+    std::ostringstream out;
+    WriteSequenceSection(out, sequence);
+    const std::string text = out.str();
+    const size_t note = text.find(
+        "\r\nThe SNP site acgtacgtac does not occur in this sequence: no left "
+        "primers.\r\n\r\n\r\n" +
+        std::string(86, '-') + "\r\nSelected Right Primers");
+    EXPECT_NE(note, std::string::npos) << text;
+    EXPECT_EQ(text.find("Left Primers"), std::string::npos);
+    EXPECT_NE(text.find("No primer pairs found for this sequence."), std::string::npos);
+}
+
 TEST(DesignReportTest, DroppedGroupPrimerIsNotListed) {
     DesignResult result = SmallDesignResult();
     result.Mode = PanelMode::GroupSpecific;
