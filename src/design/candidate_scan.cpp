@@ -1,6 +1,7 @@
 #include "design/candidate_scan.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "design/candidate_scan_sort.hpp"
@@ -78,7 +79,9 @@ class Scanner {
           others_(s.CopyTest && s.Others.empty() ? std::string_view(s.Dna)
                                                  : std::string_view(s.Others)),
           rules_(CorrectedRules(s, s.Region.size())),
-          out_(out) {}
+          out_(out) {
+        if (s.CopyTest) othersIndex_.emplace(others_);
+    }
 
     void OrdinaryScan();
     void SnpScan();
@@ -97,6 +100,7 @@ class Scanner {
     const ScanPlacement& placement_;
     std::string_view region_;
     std::string_view others_;
+    std::optional<oligo::SeedIndex> othersIndex_;  // with the repetition test on
     ScanRules rules_;
     std::vector<PrimerCandidate>& out_;
 };
@@ -124,7 +128,7 @@ bool Scanner::PassesEndTests(int32_t start, std::string_view w, ClampTest& clamp
 }
 
 bool Scanner::Repeated(std::string_view w) const {
-    return oligo::BindingSiteCount(others_, w, s_.Mismatch5, s_.ProcentSimilar) > 1;
+    return oligo::BindingSiteCount(*othersIndex_, w, s_.Mismatch5, s_.ProcentSimilar) > 1;
 }
 
 bool Scanner::HasSelfDimer(std::string_view w) const {

@@ -9,7 +9,7 @@
 namespace amplora::oligo {
 namespace {
 
-constexpr int kSeedLength = 7;
+constexpr int kSeedLength = static_cast<int>(SeedIndex::kSeedLength);
 
 // A stretch of the primer laid on the template, 1-based; template positions outside the
 // template (the padding before it, or past its end) count as mismatches.
@@ -21,12 +21,13 @@ struct Overlap {
 
 class SiteCounter {
   public:
-    SiteCounter(std::string_view templ, int32_t mismatch3, double similarity)
-        : templ_(templ),
-          lt_(static_cast<int>(templ.size())),
+    SiteCounter(const SeedIndex& index, int32_t mismatch3, double similarity)
+        : index_(index),
+          templ_(index.Template()),
+          lt_(static_cast<int>(templ_.size())),
           mismatch3_(mismatch3),
           threshold_(similarity - 0.1),
-          marks_(templ.size() + 1, 0) {}
+          marks_(templ_.size() + 1, 0) {}
 
     // Direct strand: the 3' end of the primer is at the right of each overlap.
     int32_t CountDirect(std::string_view primer) {
@@ -69,13 +70,14 @@ class SiteCounter {
     }
 
   private:
+    // Every copy starts with the primer's first seed.
     int32_t CountExactCopies(std::string_view primer) {
         int32_t count = 0;
-        for (size_t q = templ_.find(primer); q != std::string_view::npos;
-             q = templ_.find(primer, q + 1)) {
+        index_.ForEach(primer.substr(0, kSeedLength), [&](size_t q) {
+            if (templ_.substr(q, primer.size()) != primer) return;
             ++count;
             Mark(static_cast<int>(q) + 1, static_cast<int>(primer.size()));
-        }
+        });
         return count;
     }
 
@@ -84,11 +86,10 @@ class SiteCounter {
     template <typename Visit>
     void ForEachUnmarkedSeed(std::string_view primer, int s, Visit visit) {
         std::string_view seed = primer.substr(static_cast<size_t>(s - 1), kSeedLength);
-        for (size_t found = templ_.find(seed); found != std::string_view::npos;
-             found = templ_.find(seed, found + 1)) {
+        index_.ForEach(seed, [&](size_t found) {
             int q = static_cast<int>(found) + 1;
             if (marks_[q] == 0) visit(q);
-        }
+        });
     }
 
     int Matches(std::string_view primer, const Overlap& o, int first, int count) const {
@@ -118,6 +119,7 @@ class SiteCounter {
         for (int t = std::max(first, 1); t < first + length && t <= lt_; ++t) marks_[t] = 1;
     }
 
+    const SeedIndex& index_;
     std::string_view templ_;
     int lt_;
     int32_t mismatch3_;
@@ -130,6 +132,12 @@ class SiteCounter {
 int32_t BindingSiteCount(std::string_view templ, std::string_view primer, int32_t mismatch3,
                          double similarity) {
     if (primer.size() < 10 || templ.size() < 10) return 0;
+    return BindingSiteCount(SeedIndex(templ), primer, mismatch3, similarity);
+}
+
+int32_t BindingSiteCount(const SeedIndex& templ, std::string_view primer, int32_t mismatch3,
+                         double similarity) {
+    if (primer.size() < 10 || templ.Template().size() < 10) return 0;
     if (similarity > 100) similarity = 100;
     if (similarity < 50) similarity = 80;
     if (mismatch3 > 5) mismatch3 = 2;

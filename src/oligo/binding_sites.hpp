@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "oligo/seed_index.hpp"
+
 namespace amplora::oligo {
 
 // How many places of `templ`, on either strand, `primer` binds: exact copies plus sites found
@@ -11,6 +13,10 @@ namespace amplora::oligo {
 // above 100 counts as 100, below 50 as 80; mismatch3 above 5 as 2, below 0 as 1, and 0 when
 // similarity is above 95. A primer or template shorter than 10 gives 0.
 int32_t BindingSiteCount(std::string_view templ, std::string_view primer, int32_t mismatch3,
+                         double similarity);
+
+// BindingSiteCount on an indexed template, for many primers against one template.
+int32_t BindingSiteCount(const SeedIndex& templ, std::string_view primer, int32_t mismatch3,
                          double similarity);
 
 }  // namespace amplora::oligo

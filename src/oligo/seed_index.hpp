@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace amplora::oligo {
+
+// Where each word of seven plain letters (a, c, g, t) starts in a template, so that many
+// primers can be laid on one template without searching the whole text for every seed.
+// Templates shorter than kIndexedLength are not indexed but searched directly. The template
+// must outlive the index.
+class SeedIndex {
+  public:
+    static constexpr size_t kSeedLength = 7;
+    static constexpr size_t kIndexedLength = 1024;
+
+    explicit SeedIndex(std::string_view templ);
+
+    std::string_view Template() const { return templ_; }
+
+    // Calls visit(q) for every 0-based start q of `seed` (kSeedLength characters) in the
+    // template, in ascending order, exactly as repeated searches from q + 1 would find them;
+    // seeds with other characters than a, c, g, t are searched in the text.
+    template <typename Visit>
+    void ForEach(std::string_view seed, Visit visit) const {
+        int32_t code = first_.empty() ? -1 : Code(seed);
+        if (code < 0) {
+            for (size_t q = templ_.find(seed); q != std::string_view::npos;
+                 q = templ_.find(seed, q + 1)) {
+                visit(q);
+            }
+            return;
+        }
+        for (int32_t i = first_[static_cast<size_t>(code)];
+             i < first_[static_cast<size_t>(code) + 1]; ++i) {
+            visit(static_cast<size_t>(starts_[static_cast<size_t>(i)]));
+        }
+    }
+
+    // The number of a word of kSeedLength plain letters (0 .. 4^7 - 1), or -1 when the word
+    // holds another character.
+    static int32_t Code(std::string_view word);
+
+  private:
+    std::string_view templ_;
+    // Per word number its first entry in starts_, and one more entry at the end; empty when
+    // the template is not indexed.
+    std::vector<int32_t> first_;
+    std::vector<int32_t> starts_;  // word starts grouped by word number, ascending in a group
+};
+
+}  // namespace amplora::oligo
