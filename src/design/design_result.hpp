@@ -60,10 +60,10 @@ struct SequenceDesign {
     std::string LeftMissingSnpSite;
     std::string RightMissingSnpSite;
 
-    // True when the report should say that no primer pairs were found.
-    bool NoPairs() const {
-        return ReportCombinations && (LeftPrimers.empty() || RightPrimers.empty());
-    }
+    // True when the report should say that no primer pairs were found: combinations are
+    // wanted and none was accepted, for want of candidates on a side or of a pair passing
+    // the tests.
+    bool NoPairs() const { return ReportCombinations && Combinations.empty(); }
 };
 
 // One combination of a multiplex run: `Sequence` is the 0-based index into

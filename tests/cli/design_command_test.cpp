@@ -14,6 +14,7 @@
 
 #include "cli/run_cli.hpp"
 #include "report/xlsx_dump.hpp"
+#include "support/golden.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -116,6 +117,17 @@ TEST_F(DesignCommandTest, ExampleGivesNamedPrimersAndCombinations) {
     EXPECT_TRUE(Holds(run.out, "\n      Compatible combination of pair primers  = 1 \n"));
     EXPECT_TRUE(Matches(run.out, "\nLength of PCR Product= [0-9]+ \n"));
     EXPECT_EQ(run.out.find('\r'), std::string::npos);
+}
+
+// Three small records: a standard design, an inverse one with its two sides in separate
+// regions, and one with a product size range.
+TEST_F(DesignCommandTest, SmallRunMatchesItsGoldenTextAndXml) {
+    const std::string xml = (dir_ / "small.xml").string();
+    const CliRun run = Amplora({"design", "--defaults", "--xml", xml,
+                                AMPLORA_SOURCE_DIR "/tests/fixtures/design_small.fa"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(amplora::testing::CompareGolden("design_run_small.txt", run.out), "");
+    EXPECT_EQ(amplora::testing::CompareGolden("design_run_small.xml", ReadFile(xml)), "");
 }
 
 TEST_F(DesignCommandTest, ReportsAreByteIdenticalForAnyThreadCount) {

@@ -103,6 +103,16 @@ TEST(DesignReportTest, MissingSnpSiteIsNotedInPlaceOfItsList) {
     EXPECT_NE(text.find("No primer pairs found for this sequence."), std::string::npos);
 }
 
+TEST(DesignReportTest, ListsWithoutAnyAcceptedPairGetTheNoPairMessage) {
+    SequenceDesign sequence = SmallDesignResult().Sequences[0];
+    sequence.Combinations.clear();
+    std::ostringstream out;
+    WriteSequenceSection(out, sequence);
+    EXPECT_NE(out.str().find("Selected Right Primers"), std::string::npos);
+    EXPECT_NE(out.str().find("\r\n\r\nNo primer pairs found for this sequence.\r\n\r\n"),
+              std::string::npos);
+}
+
 TEST(DesignReportTest, DroppedGroupPrimerIsNotListed) {
     DesignResult result = SmallDesignResult();
     result.Mode = PanelMode::GroupSpecific;
