@@ -2,6 +2,7 @@
 
 #include "gui/help_menu.hpp"
 #include "gui/main_window.hpp"
+#include "gui/primer_test_panel.hpp"
 #include "gui/settings_menu.hpp"
 #include "gui/tool_panels.hpp"
 #include "gui/tools_menu.hpp"
@@ -11,6 +12,7 @@ namespace amplora::gui {
 // One line per panel, in any order: the tree keeps the keys c1..c8 in order. For example
 //   window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
 void AddToolPanels(MainWindow& window) {
+    window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
     AddToolsMenu(window);
     AddSettingsMenu(window);
     AddHelpMenu(window);

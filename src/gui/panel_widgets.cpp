@@ -1,0 +1,40 @@
+#include "gui/panel_widgets.hpp"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "seq/alphabet.hpp"
+
+namespace amplora::gui {
+namespace {
+
+constexpr int kNumberBoxWidth = 64;
+
+}  // namespace
+
+QLineEdit* AddNumberBox(QFormLayout* form, const char* name, const QString& caption,
+                        const QString& text) {
+    auto* parent = form->parentWidget();
+    auto* label = new QLabel(caption, parent);
+    label->setWordWrap(true);
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setFixedWidth(kNumberBoxWidth);
+    label->setBuddy(box);
+    form->addRow(label, box);
+    return box;
+}
+
+QLabel* OutputLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+int ParseBox(const QLineEdit* box) {
+    return seq::ParseInteger(box->text().toStdString());
+}
+
+}  // namespace amplora::gui

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace amplora::gui {
+
+// Adds a short number box named `name` with `text` under the caption `caption` (a wrapped
+// label above the box, so long captions never widen the panel). Returns the box.
+QLineEdit* AddNumberBox(QFormLayout* form, const char* name, const QString& caption,
+                        const QString& text);
+
+// An output label named `name`: selectable text, empty at first.
+QLabel* OutputLabel(QWidget* parent, const char* name);
+
+// The whole number a panel box holds, read as the program reads every number box.
+int ParseBox(const QLineEdit* box);
+
+}  // namespace amplora::gui
