@@ -20,11 +20,11 @@ struct Totals {
 
 void ReduceToDna(seq::SequenceTable& table, StatusTexts& status) {
     Totals sum;
+    std::string dna;  // reused: the cleaned text goes back into the record's own buffer
     for (int32_t i = 1; i <= table.Count(); ++i) {
         seq::SequenceRecord& record = table[i];
-        std::string dna;
         record.Protein = seq::CleanSequence(record.Dna, dna);
-        record.Dna = std::move(dna);
+        record.Dna.assign(dna);
         oligo::BaseComposition bc(record.Dna);
         sum.length += static_cast<int64_t>(record.Dna.size());
         sum.a += bc.a;

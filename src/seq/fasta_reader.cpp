@@ -5,34 +5,66 @@
 #include "seq/read_support.hpp"
 
 namespace amplora::seq {
+namespace {
 
 using reading::npos;
 
-int32_t ReadFasta(std::string_view text, SequenceTable& table) {
+// Stores a piece's record as read.
+bool StoreAsRead(SequenceTable& table, std::string_view title, std::string_view dna) {
+    if (!HasSequenceLetters(dna)) return false;
+    reading::StoreRecord(table, title, dna);
+    return true;
+}
+
+// Stores a piece's record lower-cased.
+bool StoreLowered(SequenceTable& table, std::string_view title, std::string_view dna) {
+    std::string lowerDna;
+    reading::AppendLower(lowerDna, dna);
+    if (!HasSequenceLetters(lowerDna)) return false;
+    std::string lowerTitle;
+    reading::AppendLower(lowerTitle, title);
+    reading::StoreOwnedRecord(table, std::move(lowerTitle), std::move(lowerDna));
+    return true;
+}
+
+// Piece i is the text between the i-th ">" and the next one; the text before the first ">" is
+// ignored. A piece's first line is its title, the rest its sequence. `store` keeps a record
+// when its sequence holds a sequence letter.
+template <typename Store>
+int32_t ReadPieces(std::string_view text, SequenceTable& table, Store store) {
     table.Clear();
     size_t start = text.find('>');
     if (start == npos) {
-        if (HasSequenceLetters(text)) reading::StoreRecord(table, "> \r\n", text);
+        store(table, "> \r\n", text);
         return table.Count();
     }
-    // Piece i is the text between the i-th ">" and the next one; the text before the first
-    // ">" is ignored. A piece's first line is its title, the rest its sequence.
     int32_t ordinal = 0;
+    std::string title;
     while (start != npos) {
         size_t next = text.find('>', start + 1);
         std::string_view piece = text.substr(start + 1, next == npos ? npos : next - start - 1);
         ++ordinal;
         size_t titleEnd = piece.find_first_of("\r\n");
         std::string_view dna = titleEnd == npos ? piece : piece.substr(titleEnd + 1);
-        if (HasSequenceLetters(dna)) {
-            bool hasTitle = titleEnd != npos && titleEnd > 0;
-            std::string title = hasTitle ? reading::MakeTitle(piece.substr(0, titleEnd))
-                                         : reading::MakeTitle(std::to_string(ordinal));
-            reading::StoreRecord(table, title, dna);
+        if (titleEnd != npos && titleEnd > 0) {
+            title = reading::MakeTitle(piece.substr(0, titleEnd));
+        } else {
+            title = reading::MakeTitle(std::to_string(ordinal));
         }
+        store(table, title, dna);
         start = next;
     }
     return table.Count();
+}
+
+}  // namespace
+
+int32_t ReadFasta(std::string_view text, SequenceTable& table) {
+    return ReadPieces(text, table, StoreAsRead);
+}
+
+int32_t reading::ReadFastaLowering(std::string_view text, SequenceTable& table) {
+    return ReadPieces(text, table, StoreLowered);
 }
 
 }  // namespace amplora::seq

@@ -22,14 +22,15 @@ inline bool IsAlignmentFormat(int32_t format) {
     return format >= kMega && format <= kMsf;
 }
 
-// The format of an already lower-cased text: later tests of the list (FASTA, GenBank, MEGA,
-// BLAST, MSF) override earlier ones; plain text when none matches.
-int32_t DetectFormat(std::string_view lowerText);
+// The format of a text, its letters compared without regard to case (as after the
+// dispatcher's lower-casing): later tests of the list (FASTA, GenBank, MEGA, BLAST, MSF)
+// override earlier ones; plain text when none matches.
+int32_t DetectFormat(std::string_view text);
 
 // Lower-cases and blank-trims `text`, detects its format (written to `format`) and fills
-// `table` with its records. Returns the number of records stored; an empty text returns 0,
-// sets format 0 and leaves the table untouched. Records past the table's capacity are left
-// out and counted by the table.
+// `table` with its records (FASTA and plain text are lower-cased record by record). Returns the
+// number of records stored; an empty text returns 0, sets format 0 and leaves the table untouched.
+// Records past the table's capacity are left out and counted by the table.
 int32_t ReadSequences(std::string_view text, SequenceTable& table, int32_t& format);
 
 // The format readers. Each empties `table`, fills it from lower-case text and returns the

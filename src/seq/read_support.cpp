@@ -2,12 +2,20 @@
 
 #include <string.h>
 
+#include <utility>
+
 namespace amplora::seq::reading {
 
 size_t Find(std::string_view text, std::string_view needle, size_t from) {
     if (from > text.size()) return npos;
     const void* hit = memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
     return hit == nullptr ? npos : static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+}
+
+void AppendLower(std::string& out, std::string_view text) {
+    size_t at = out.size();
+    out.resize(at + text.size());
+    for (char c : text) out[at++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 std::string MakeTitle(std::string_view text) {
@@ -25,6 +33,14 @@ void StoreRecord(SequenceTable& table, std::string_view title, std::string_view 
         return;
     }
     table.Append({std::string(title), std::string(dna), {}});
+}
+
+void StoreOwnedRecord(SequenceTable& table, std::string title, std::string dna) {
+    if (table.Count() >= table.Capacity()) {
+        table.Append({});
+        return;
+    }
+    table.Append({std::move(title), std::move(dna), {}});
 }
 
 void RecordsByTitle::Add(const std::string& title, std::string_view part) {

@@ -14,11 +14,20 @@ inline constexpr size_t npos = std::string_view::npos;
 // Position of the first `needle` at or after `from`, or npos. Fast on long sequence text.
 size_t Find(std::string_view text, std::string_view needle, size_t from);
 
+// `text` with the letters A..Z made lower case (the dispatcher's lower-casing), appended.
+void AppendLower(std::string& out, std::string_view text);
+
 // A stored title: ">" + `text` + " \r\n".
 std::string MakeTitle(std::string_view text);
 
 // Appends a record; when the table is full only the left-out count grows (no copy is made).
 void StoreRecord(SequenceTable& table, std::string_view title, std::string_view dna);
+// StoreRecord for texts the caller has built.
+void StoreOwnedRecord(SequenceTable& table, std::string title, std::string dna);
+
+// ReadFasta of `text` read lower-cased: the same records as ReadFasta of the lower-cased text,
+// each lower-cased as it is stored, without a lower-cased copy of the whole text.
+int32_t ReadFastaLowering(std::string_view text, SequenceTable& table);
 
 // Builds the records of the alignment formats, whose lines are gathered by name: a part
 // under a title already stored is appended to that record (the first one with the title).
