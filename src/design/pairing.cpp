@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "oligo/dimer_search.hpp"
 #include "oligo/melting_temperature.hpp"
+#include "oligo/prefix_melting_temperature.hpp"
 
 namespace amplora::design {
 namespace {
@@ -26,13 +28,31 @@ bool Unbalanced(const PrimerCandidate& l, const PrimerCandidate& r) {
            !(l.Quality >= kGoodQuality && r.Quality >= kGoodQuality);
 }
 
-// The product's bases; a product reaching past the DNA (a fixed primer placed at position 1
-// because it does not occur) is cut at the DNA's end.
-std::string_view ProductText(std::string_view dna, const Product& product) {
-    auto start = static_cast<size_t>(product.start - 1);
-    if (start >= dna.size()) return {};
-    return dna.substr(start, static_cast<size_t>(product.length));
-}
+// Melting temperatures of the products of one sequence. Products that start where the last
+// one started (those of one direct left primer) share the sums of their common beginning.
+class ProductTm {
+  public:
+    ProductTm(std::string_view dna, const oligo::ReactionConditions& conditions)
+        : dna_(dna), conditions_(conditions) {}
+
+    // The product's Tm; a product reaching past the DNA (a fixed primer placed at position 1
+    // because it does not occur) is cut at the DNA's end.
+    float Of(const Product& product) {
+        auto start = static_cast<size_t>(product.start - 1);
+        if (start >= dna_.size()) return oligo::MeltingTemperature({}, conditions_);
+        if (!prefix_ || start != start_) {
+            prefix_.emplace(dna_.substr(start), conditions_);
+            start_ = start;
+        }
+        return prefix_->Of(static_cast<size_t>(product.length));
+    }
+
+  private:
+    std::string_view dna_;
+    const oligo::ReactionConditions& conditions_;
+    size_t start_ = 0;
+    std::optional<oligo::PrefixMeltingTemperature> prefix_;
+};
 
 }  // namespace
 
@@ -59,6 +79,7 @@ void PairPrimers(SequenceDesign& sequence, std::string_view dna, const PairingRu
     sequence.Combinations.clear();
     if (!sequence.ReportCombinations) return;
     const auto limit = static_cast<size_t>(std::max(sequence.CombinationLimit, 0));
+    ProductTm productTms(dna, rules.conditions);
     for (size_t li = 0; li < sequence.LeftPrimers.size(); ++li) {
         const PrimerCandidate& l = sequence.LeftPrimers[li];
         for (size_t ri = 0; ri < sequence.RightPrimers.size(); ++ri) {
@@ -87,8 +108,7 @@ void PairPrimers(SequenceDesign& sequence, std::string_view dna, const PairingRu
             combination.Left = static_cast<int32_t>(li);
             combination.Right = static_cast<int32_t>(ri);
             if (product) {
-                float productTm =
-                    oligo::MeltingTemperature(ProductText(dna, *product), rules.conditions);
+                float productTm = productTms.Of(*product);
                 combination.ProductStart = product->start;
                 combination.ProductLength = product->length;
                 combination.Ta = StandardAnnealing(l.Tm, r.Tm, productTm);

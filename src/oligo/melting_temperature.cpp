@@ -3,50 +3,21 @@
 #include <cmath>
 
 #include "oligo/base_composition.hpp"
-#include "oligo/nearest_neighbour_sets.hpp"
+#include "oligo/nearest_neighbour_sums.hpp"
 
 namespace amplora::oligo {
 namespace {
 
 using detail::NnSet;
-
-constexpr double kGasConstant = 1.9872;  // cal/(K*mol)
-constexpr double kKelvin = 273.15;
-constexpr double kBreslauerConcentrationDivisor = 1600;
-
-// Enthalpy and entropy magnitudes of a duplex, each kept in single precision after every step.
-struct NnSums {
-    float dH;
-    float dS;
-
-    explicit NnSums(const NnSet& set)
-        : dH(static_cast<float>(set.initial.dH)), dS(static_cast<float>(set.initial.dS)) {}
-
-    void Add(const detail::NnStep& step) {
-        dH = static_cast<float>(dH + step.dH);
-        dS = static_cast<float>(dS + step.dS);
-    }
-};
-
-int StepIndex(char first, char second) {
-    return detail::kLetterClass[static_cast<unsigned char>(first)] * detail::kLetterClasses +
-           detail::kLetterClass[static_cast<unsigned char>(second)];
-}
-
-float NnTm(const NnSums& sums, double concentration, double saltTerm) {
-    return static_cast<float>(sums.dH / (sums.dS - kGasConstant * std::log(concentration)) +
-                              saltTerm - kKelvin);
-}
-
-NnSums SumSteps(const NnSet& set, std::string_view oligo) {
-    NnSums sums(set);
-    for (size_t i = 1; i < oligo.size(); ++i) sums.Add(set.step[StepIndex(oligo[i - 1], oligo[i])]);
-    return sums;
-}
+using detail::NnSums;
 
 float NearestNeighbourTm(const NnSet& set, std::string_view oligo, double concentration,
                          double salt) {
-    return NnTm(SumSteps(set, oligo), concentration, 16.6 * std::log10(salt));
+    NnSums sums(set);
+    for (size_t i = 1; i < oligo.size(); ++i) {
+        sums.Add(set.step[detail::StepIndex(oligo[i - 1], oligo[i])]);
+    }
+    return detail::NnTm(sums, std::log(concentration), detail::NnSaltTerm(salt));
 }
 
 // Mean of the Allawi-set and the Breslauer-set Tm, both sums gathered in one pass.
@@ -54,14 +25,15 @@ float UnifiedTm(std::string_view oligo, double primerConc, double salt) {
     NnSums allawi(detail::kAllawiSet);
     NnSums breslauer(detail::kUnifiedBreslauerSet);
     for (size_t i = 1; i < oligo.size(); ++i) {
-        int index = StepIndex(oligo[i - 1], oligo[i]);
+        int index = detail::StepIndex(oligo[i - 1], oligo[i]);
         allawi.Add(detail::kAllawiSet.step[index]);
         breslauer.Add(detail::kUnifiedBreslauerSet.step[index]);
     }
-    double saltTerm = 16.6 * std::log10(salt);
-    float allawiTm = NnTm(allawi, primerConc, saltTerm);
-    float breslauerTm = NnTm(breslauer, primerConc / kBreslauerConcentrationDivisor, saltTerm);
-    return static_cast<float>((double{allawiTm} + breslauerTm) / 2);
+    double saltTerm = detail::NnSaltTerm(salt);
+    float allawiTm = detail::NnTm(allawi, std::log(primerConc), saltTerm);
+    float breslauerTm = detail::NnTm(
+        breslauer, std::log(primerConc / detail::kBreslauerConcentrationDivisor), saltTerm);
+    return detail::UnifiedMean(allawiTm, breslauerTm);
 }
 
 // The empirical formula: 0.41*CG% + 77.1 + 11.7*log10(salt) - 528/length.
@@ -90,7 +62,7 @@ float MeltingTemperature(uint8_t model, std::string_view oligo, double primerCon
             return UnifiedTm(oligo, primerConc, salt);
         case kBreslauer:
             return NearestNeighbourTm(detail::kBreslauerSet, oligo,
-                                      primerConc / kBreslauerConcentrationDivisor, salt);
+                                      primerConc / detail::kBreslauerConcentrationDivisor, salt);
         case kSugimoto:
             return NearestNeighbourTm(detail::kSugimotoSet, oligo, primerConc, salt);
         case kSantaLucia:
