@@ -64,6 +64,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     workFiles_ = report::ChooseWorkFiles();
     workspace_.Status().SecondPanel1 = MemoryStatusLine(ReadMemoryStatus());
     settings_ = design::DataLoad();
+    settings_.preferences.OutputFileName = workFiles_.text.string();
+    settings_.preferences.XmlFileName = workFiles_.xml.string();
     if (std::filesystem::path file = app::FindSettingsFile(); !file.empty()) {
         design::ReadSettingsFile(file, settings_);
     }

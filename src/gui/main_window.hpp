@@ -43,8 +43,14 @@ class MainWindow : public QMainWindow {
     // The design settings, read from the settings file at start-up and edited in the options
     // and preferences windows.
     design::Settings& Settings() { return settings_; }
+    const design::Settings& Settings() const { return settings_; }
     // The report preferences ("Show Info", "Show Fragment Length", ...) every report reads.
     report::ReportOptions& ReportPreferences() { return settings_.preferences.report; }
+    // The report switches of the View menu, "Report as Excel Sheet" (`mnuExcelShow`) and
+    // "Report as XML page" (`XMLpage`): checkable, they set ExcelView and XMLview of the
+    // report preferences. Panels mirror them in their own check boxes.
+    QAction* ExcelSwitch() const { return excelSwitch_; }
+    QAction* XmlSwitch() const { return xmlSwitch_; }
     // The settings took effect (the options window's OK): the sequence box's "/?" now gives
     // their option tags.
     void SettingsApplied();
@@ -117,6 +123,8 @@ class MainWindow : public QMainWindow {
     ToolPanels* tools_ = nullptr;
     LongTask* tasks_ = nullptr;
     QAction* interpretation_ = nullptr;
+    QAction* excelSwitch_ = nullptr;
+    QAction* xmlSwitch_ = nullptr;
     // Commands disabled while an analysis runs.
     QList<QAction*> busyLocked_;
     QToolBar* toolBar_ = nullptr;

@@ -87,6 +87,21 @@ void MainWindow::BuildMenus() {
     connect(undo, &QAction::triggered, dna_, &QPlainTextEdit::undo);
     connect(interpretation_, &QAction::triggered, this, &MainWindow::ToggleInterpretation);
 
+    QMenu* view = Menu("&View");
+    excelSwitch_ = AddAction(view, "Report as Excel Sheet", "mnuExcelShow");
+    xmlSwitch_ = AddAction(view, "Report as XML page", "XMLpage");
+    const struct {
+        QAction* action;
+        bool report::ReportOptions::*flag;
+    } switches[] = {{excelSwitch_, &report::ReportOptions::ExcelView},
+                    {xmlSwitch_, &report::ReportOptions::XMLview}};
+    for (const auto& [action, flag] : switches) {
+        action->setCheckable(true);
+        action->setChecked(ReportPreferences().*flag);
+        connect(action, &QAction::toggled, this,
+                [this, flag = flag](bool on) { ReportPreferences().*flag = on; });
+    }
+
     busyLocked_ << open << load << clear << example << cut << paste << undo << interpretation_;
 }
 

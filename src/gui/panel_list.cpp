@@ -3,6 +3,7 @@
 #include "gui/help_menu.hpp"
 #include "gui/main_window.hpp"
 #include "gui/primer_test_panel.hpp"
+#include "gui/primers_test_panel.hpp"
 #include "gui/settings_menu.hpp"
 #include "gui/tool_panels.hpp"
 #include "gui/tools_menu.hpp"
@@ -13,6 +14,7 @@ namespace amplora::gui {
 //   window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
 void AddToolPanels(MainWindow& window) {
     window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
+    window.Tools().Add("c4", "Primers Test", new PrimersTestPanel(window));
     AddToolsMenu(window);
     AddSettingsMenu(window);
     AddHelpMenu(window);

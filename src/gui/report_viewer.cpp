@@ -53,14 +53,14 @@ ReportViewer::ReportViewer(const QString& title, const std::string& text,
     connect(open, &QPushButton::clicked, this, &ReportViewer::OpenExternally);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(open);
-    buttons->addStretch(1);
-    buttons->addWidget(close);
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(save);
+    buttons_->addWidget(open);
+    buttons_->addStretch(1);
+    buttons_->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons_);
     resize(860, 640);
 }
 
@@ -83,6 +83,22 @@ bool ReportViewer::SaveTo(const QString& path, QString& error) {
     return true;
 }
 
+void ReportViewer::AddCompanion(const QString& caption, const char* name, const QString& path) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setToolTip(path);
+    connect(button, &QPushButton::clicked, this, [this, path] { OpenWithDesktop(path); });
+    // After "Save as..." and "Open externally", before the stretch.
+    buttons_->insertWidget(buttons_->count() - 2, button);
+}
+
+void ReportViewer::OpenWithDesktop(const QString& path) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("No program is registered to open %1.").arg(path));
+    }
+}
+
 void ReportViewer::SaveAs() {
     QString start = savedPath_.isEmpty() ? QDir::current().filePath("result.txt") : savedPath_;
     QString path = QFileDialog::getSaveFileName(this, tr("Save File As..."), start,
@@ -103,17 +119,16 @@ void ReportViewer::OpenExternally() {
             return;
         }
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(savedPath_))) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("No program is registered to open %1.").arg(savedPath_));
-    }
+    OpenWithDesktop(savedPath_);
 }
 
 ReportViewer* ShowReport(const QString& title, const std::string& text) {
     MainWindow* owner = MainWindowOrNull();
-    report::WorkFiles workFiles = owner != nullptr ? owner->WorkFiles() : report::ChooseWorkFiles();
-    auto* viewer =
-        new ReportViewer(title, text, QString::fromStdString(workFiles.text.string()), owner);
+    std::string workText = owner != nullptr ? owner->Settings().preferences.OutputFileName : "";
+    if (workText.empty()) {
+        workText = (owner != nullptr ? owner->WorkFiles() : report::ChooseWorkFiles()).text;
+    }
+    auto* viewer = new ReportViewer(title, text, QString::fromStdString(workText), owner);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

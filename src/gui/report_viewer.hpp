@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string>
 
+class QHBoxLayout;
 class QPlainTextEdit;
 
 namespace amplora::gui {
@@ -22,12 +23,17 @@ class ReportViewer : public QWidget {
     QString Text() const;
     // Writes the report to `path` with LF line ends; false with `error` set on failure.
     bool SaveTo(const QString& path, QString& error);
+    // Adds a button `caption` (named `name`) that hands the file at `path`, written beside the
+    // report (its XML document or spreadsheet), to the desktop's program for it.
+    void AddCompanion(const QString& caption, const char* name, const QString& path);
 
   private:
     void SaveAs();
     void OpenExternally();
+    void OpenWithDesktop(const QString& path);
 
     QPlainTextEdit* text_;
+    QHBoxLayout* buttons_;
     QString workTextFile_;
     QString savedPath_;
 };

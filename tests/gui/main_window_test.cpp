@@ -145,7 +145,7 @@ class MainWindowTest : public QObject {
         QStringList captions;
         for (QAction* action : window_->menuBar()->actions()) captions << action->text();
         QCOMPARE(captions,
-                 QStringList({"&File", "&Edit", "&PCR", "&Tools", "&Alignment", "&Help"}));
+                 QStringList({"&File", "&Edit", "&View", "&PCR", "&Tools", "&Alignment", "&Help"}));
     }
 
     void PcrHelpOpensTheTagHelp() {

@@ -1,0 +1,93 @@
+#include "gui/report_handoff.hpp"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStringList>
+#include <memory>
+
+#include "gui/long_task.hpp"
+#include "gui/main_window.hpp"
+#include "gui/report_viewer.hpp"
+
+namespace amplora::gui {
+namespace {
+
+QString ResultTextFile(const MainWindow& window) {
+    const std::string& chosen = window.Settings().preferences.OutputFileName;
+    return QString::fromStdString(chosen.empty() ? window.WorkFiles().text.string() : chosen);
+}
+
+bool WriteXml(const QString& path, const std::string& xml, QString& error) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(xml.data(), static_cast<qint64>(xml.size())) >= 0 && file.commit()) {
+        return true;
+    }
+    error = QString("%1: %2").arg(path, file.errorString());
+    return false;
+}
+
+bool SaveWorkbook(const QString& path, const report::Workbook& book, QString& error) {
+    try {
+        book.Save(path.toStdString());
+        return true;
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+CompanionPaths ReportCompanionPaths(const MainWindow& window) {
+    CompanionPaths paths;
+    const std::string& xml = window.Settings().preferences.XmlFileName;
+    paths.xml = QString::fromStdString(xml.empty() ? window.WorkFiles().xml.string() : xml);
+    const QFileInfo text(ResultTextFile(window));
+    paths.sheet = text.dir().filePath(text.completeBaseName() + ".xlsx");
+    return paths;
+}
+
+ReportViewer* HandOverReport(MainWindow& window, const QString& title, const ReportBundle& bundle,
+                             const CompanionPaths& paths) {
+    ReportViewer* viewer = ShowReport(title, bundle.text);
+    QStringList errors;
+    QString error;
+    if (bundle.xml) {
+        if (WriteXml(paths.xml, *bundle.xml, error)) {
+            viewer->AddCompanion("Open XML", "ReportOpenXml", paths.xml);
+        } else {
+            errors << error;
+        }
+    }
+    if (bundle.workbook) {
+        if (SaveWorkbook(paths.sheet, *bundle.workbook, error)) {
+            viewer->AddCompanion("Open Sheet", "ReportOpenSheet", paths.sheet);
+        } else {
+            errors << error;
+        }
+    }
+    if (!errors.isEmpty()) {
+        auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(),
+                                    QObject::tr("Cannot write %1").arg(errors.join("\n")),
+                                    QMessageBox::Ok, viewer);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
+    return viewer;
+}
+
+bool RunBundleTask(MainWindow& window, const QString& title,
+                   std::function<ReportBundle(report::Progress&)> compute) {
+    auto bundle = std::make_shared<ReportBundle>();
+    return window.Tasks().Start(
+        title,
+        [compute = std::move(compute), bundle](report::Progress& p) { *bundle = compute(p); },
+        [&window, title, bundle, paths = ReportCompanionPaths(window)] {
+            HandOverReport(window, title, *bundle, paths);
+        });
+}
+
+}  // namespace amplora::gui
