@@ -7,7 +7,7 @@
 namespace amplora::oligo {
 namespace {
 
-constexpr int kSeedLength = 5;
+constexpr size_t kSeedLength = 5;
 
 // The search state of one pair of oligos, 1-based like the pictograms it feeds.
 class DimerFinder {
@@ -22,6 +22,7 @@ class DimerFinder {
           similarity_(similarity) {
         for (int i = 0; i < lb_; ++i) bPrime_[i] = seq::ComplementBase(b[lb_ - 1 - i]);
         if (lb_ <= k_) k_ = 5;
+        CodeSeeds();
     }
 
     std::string_view BPrime() const { return {bPrime_.data(), static_cast<size_t>(lb_)}; }
@@ -38,10 +39,61 @@ class DimerFinder {
     char A(int i) const { return i >= 1 && i <= la_ ? a_[i - 1] : '\1'; }
     char B(int i) const { return i >= 1 && i <= lb_ ? bPrime_[i - 1] : '\2'; }
 
+    // seedCode_[q]: the number of the seed of plain letters A[q+1..q+5] (2 bits a base), or -1
+    // when it holds another letter.
+    void CodeSeeds() {
+        constexpr int kMask = (1 << (2 * kSeedLength)) - 1;
+        size_t plain = 0;
+        int code = 0;
+        for (size_t q = 0; q < a_.size(); ++q) {
+            int base = BaseCode(a_[q]);
+            plain = base < 0 ? 0 : plain + 1;
+            code = ((code << 2) | (base & 3)) & kMask;
+            if (q + 1 >= kSeedLength) {
+                seedCode_[q + 1 - kSeedLength] =
+                    static_cast<int16_t>(plain >= kSeedLength ? code : -1);
+            }
+        }
+    }
+
+    static int BaseCode(char c) {
+        switch (c) {
+            case 'a':
+                return 0;
+            case 'c':
+                return 1;
+            case 'g':
+                return 2;
+            case 't':
+                return 3;
+            default:
+                return -1;
+        }
+    }
+
+    // The first 0-based start at or after `from` of `seed` in A, as a search of the text finds
+    // it; seeds of plain letters are compared by number.
+    size_t FindSeed(std::string_view seed, int code, size_t from) const {
+        if (code < 0) return a_.find(seed, from);
+        for (size_t q = from; q + kSeedLength <= static_cast<size_t>(la_); ++q) {
+            if (seedCode_[q] == code) return q;
+        }
+        return std::string_view::npos;
+    }
+
     void SearchSeed(int j) {
         std::string_view seed = BPrime().substr(static_cast<size_t>(j - 1), kSeedLength);
-        for (size_t found = a_.find(seed); found != std::string_view::npos && !Full();
-             found = a_.find(seed, found + 1)) {
+        int code = 0;
+        for (char c : seed) {
+            int base = BaseCode(c);
+            if (base < 0) {
+                code = -1;
+                break;
+            }
+            code = (code << 2) | base;
+        }
+        for (size_t found = FindSeed(seed, code, 0); found != std::string_view::npos && !Full();
+             found = FindSeed(seed, code, found + 1)) {
             int p = static_cast<int>(found) + 1;
             if (usedA_[p] != 0 && usedB_[j] != 0) continue;
             if (p + k_ > la_ || j + k_ > lb_) return;
@@ -109,6 +161,7 @@ class DimerFinder {
     int internalMin_;
     float similarity_;
     std::array<char, kMaxDimerOligoLength> bPrime_{};
+    std::array<int16_t, kMaxDimerOligoLength> seedCode_;
     std::array<uint8_t, kMaxDimerOligoLength + 2> usedA_{};
     std::array<uint8_t, kMaxDimerOligoLength + 2> usedB_{};
     DimerHits* out_ = nullptr;
