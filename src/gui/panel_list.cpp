@@ -2,6 +2,7 @@
 
 #include "gui/help_menu.hpp"
 #include "gui/main_window.hpp"
+#include "gui/pcr_panel.hpp"
 #include "gui/primer_test_panel.hpp"
 #include "gui/primers_test_panel.hpp"
 #include "gui/settings_menu.hpp"
@@ -13,6 +14,7 @@ namespace amplora::gui {
 // One line per panel, in any order: the tree keeps the keys c1..c8 in order. For example
 //   window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
 void AddToolPanels(MainWindow& window) {
+    AddPcrPanel(window);
     window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
     window.Tools().Add("c4", "Primers Test", new PrimersTestPanel(window));
     AddToolsMenu(window);

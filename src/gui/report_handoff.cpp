@@ -70,13 +70,16 @@ ReportViewer* HandOverReport(MainWindow& window, const QString& title, const Rep
         }
     }
     if (!errors.isEmpty()) {
-        auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(),
-                                    QObject::tr("Cannot write %1").arg(errors.join("\n")),
-                                    QMessageBox::Ok, viewer);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
+        ShowWarning(viewer, QObject::tr("Cannot write %1").arg(errors.join("\n")));
     }
     return viewer;
+}
+
+void ShowWarning(QWidget* parent, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, parent->window()->windowTitle(), text,
+                                QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 bool RunBundleTask(MainWindow& window, const QString& title,

@@ -7,6 +7,8 @@
 #include "report/progress.hpp"
 #include "report/workbook.hpp"
 
+class QWidget;
+
 namespace amplora::gui {
 
 class MainWindow;
@@ -33,6 +35,9 @@ CompanionPaths ReportCompanionPaths(const MainWindow& window);
 // user about a companion that could not be written. Returns the viewer.
 ReportViewer* HandOverReport(MainWindow& window, const QString& title, const ReportBundle& bundle,
                              const CompanionPaths& paths);
+
+// Shows `text` in a warning box over `parent` without waiting for the user.
+void ShowWarning(QWidget* parent, const QString& text);
 
 // Runs `compute` as a long task and hands its bundle over (HandOverReport) to the paths that
 // were in force when the task started. False when another task is running.

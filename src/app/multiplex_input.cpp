@@ -1,0 +1,17 @@
+#include "app/multiplex_input.hpp"
+
+#include "design/multiplex_sets.hpp"
+#include "seq/alphabet.hpp"
+
+namespace amplora::app {
+
+design::MultiplexOptions MultiplexOptionsFor(const design::PcrPanel& panel,
+                                             const design::Settings& settings,
+                                             design::MultiplexOptions choices) {
+    choices.setLimit = design::MultiplexSetLimit(seq::ParseDecimal(panel.GrSimText));
+    choices.end3Min = settings.lnAl;
+    choices.internalMin = settings.lnb5;
+    return choices;
+}
+
+}  // namespace amplora::app
