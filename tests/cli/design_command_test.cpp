@@ -131,25 +131,26 @@ TEST_F(DesignCommandTest, SmallRunMatchesItsGoldenTextAndXml) {
 }
 
 TEST_F(DesignCommandTest, ReportsAreByteIdenticalForAnyThreadCount) {
-    static const char* const kTags[] = {"", " -ipcr", " (150-400)", " -np=5", " -lq=90"};
-    std::vector<std::string> titles;
-    std::vector<std::string> records;
+    // Few candidates and combinations per record keep the run short; multiplex mode numbers
+    // the combinations over all records.
+    static const char* const kTags[] = {"", " -ipcr -lpd100-200 -rpd250-350", " (150-400)",
+                                        " -lq=90", " -op=false"};
     const std::filesystem::path path = dir_ / "many.fa";
     {
         std::ofstream file(path);
         for (uint32_t i = 0; i < 200; ++i) {
-            file << ">s" << i << kTags[i % 5] << "\n"
-                 << GeneLikeDna(100 + i, 400 + (i * 53) % 201) << "\n";
+            file << ">s" << i << " -np=5 -npc=3" << kTags[i % 5] << "\n"
+                 << GeneLikeDna(100 + i, 300 + (i * 53) % 151) << "\n";
         }
     }
     std::vector<CliRun> runs;
     for (const char* threads : {"1", "2"}) {
         const std::string xml = (dir_ / (std::string("t") + threads + ".xml")).string();
-        runs.push_back(
-            Amplora({"design", "--defaults", "--threads", threads, "--xml", xml, path.string()}));
+        runs.push_back(Amplora({"design", "--defaults", "--mode", "multiplex", "--threads", threads,
+                                "--xml", xml, path.string()}));
         ASSERT_EQ(runs.back().status, 0) << runs.back().err;
     }
-    EXPECT_TRUE(Holds(runs[0].out, "\n>s199 -lq=90 \n"));
+    EXPECT_TRUE(Holds(runs[0].out, "\n>s199 -np=5 -npc=3 -op=false \n"));
     EXPECT_TRUE(Holds(runs[0].out, "Compatible combination of iPCR pair primers"));
     EXPECT_TRUE(runs[0].out == runs[1].out) << "the text reports differ";
     EXPECT_TRUE(ReadFile(dir_ / "t1.xml") == ReadFile(dir_ / "t2.xml")) << "the XML differs";

@@ -219,7 +219,7 @@ TEST(DesignPrimersTest, ResultDoesNotDependOnTheNumberOfThreads) {
     seq::SequenceTable table;
     static const char* kTags[] = {"", "-ipcr", "-np=5", "(100-300)", "-op=false", "-lq=90 "};
     for (uint32_t i = 0; i < 200; ++i) {
-        table.Append(Record("s" + std::to_string(i) + " " + kTags[i % 6],
+        table.Append(Record("s" + std::to_string(i) + " -np=6 -npc=4 " + kTags[i % 6],
                             GeneratedDna(1000 + i, 200 + (i * 37) % 300)));
     }
     DesignResult one = RunDesign(table, PanelMode::Multiplex, 1);
