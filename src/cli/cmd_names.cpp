@@ -1,28 +1,18 @@
 #include <string>
 
+#include "app/sequence_names.hpp"
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
 #include "cli/workspace_input.hpp"
-#include "seq/alphabet.hpp"
 
 namespace amplora::cli {
 namespace {
-
-// "Show Sequence Names": the display name of each record, one per line, in table order.
-std::string SequenceNames(const seq::SequenceTable& table) {
-    std::string text;
-    for (const seq::SequenceRecord& record : table) {
-        text += seq::TitleToName(record.Title);
-        text += "\r\n";
-    }
-    return text;
-}
 
 int RunShow(CliContext& ctx) {
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
     if (ws.Table().Count() == 0) return 0;
-    return WriteReport(ctx, SequenceNames(ws.Table()));
+    return WriteReport(ctx, app::SequenceNames(ws.Table()));
 }
 
 }  // namespace
