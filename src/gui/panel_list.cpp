@@ -1,5 +1,6 @@
 #include "gui/panel_list.hpp"
 
+#include "gui/database_menu.hpp"
 #include "gui/help_menu.hpp"
 #include "gui/main_window.hpp"
 #include "gui/pcr_panel.hpp"
@@ -19,6 +20,7 @@ void AddToolPanels(MainWindow& window) {
     window.Tools().Add("c4", "Primers Test", new PrimersTestPanel(window));
     AddToolsMenu(window);
     AddSettingsMenu(window);
+    AddDatabaseMenu(window);
     AddHelpMenu(window);
 }
 

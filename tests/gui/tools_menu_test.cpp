@@ -1,5 +1,5 @@
-// The Tools menu runs the sequence tools and the oligo order list on the table and opens
-// their reports; with an empty table nothing opens.
+// The Tools menu runs the sequence tools and the oligo order list on the table, the Database
+// menu lists the sequence names, and each opens its report; with an empty table nothing opens.
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -43,6 +43,7 @@ class ToolsMenuTest : public QObject {
         } cases[] = {
             {"mnuAntiSenseReverse", "AntiSense Reverse Sequence", ">s1 \naacgt\n>s2 \ntgcc\n"},
             {"mnuJoin", "Join All Sequences", ">\nacgttggca\n"},
+            {"mnuName", "Show Sequence Names", "s1\ns2\n"},
             {"mnuOrder", "Order in Oligomer",
              "s1, acgtt, DNA, RPC, 0.01 \u00b5mol, Unmodified, Unmodified, Solid\n"
              "s2, ggca, DNA, RPC, 0.01 \u00b5mol, Unmodified, Unmodified, Solid\n"},
@@ -57,7 +58,7 @@ class ToolsMenuTest : public QObject {
     }
 
     void EmptyTableOpensNothing() {
-        for (const char* item : {"mnuClean", "mnuOrder"}) {
+        for (const char* item : {"mnuClean", "mnuOrder", "mnuName"}) {
             window_->findChild<QAction*>(item)->trigger();
             QVERIFY(!window_->Tasks().Running());
             QCOMPARE(window_->findChild<ReportViewer*>(), nullptr);
