@@ -230,6 +230,32 @@ TEST_F(DesignCommandTest, MultiplexReportGoesToTheNamedFileOrToMpcrTxt) {
     EXPECT_THAT(ReadFile(dir_ / "mPCR.txt"), HasSubstr("Multiplex PCR"));
 }
 
+TEST_F(DesignCommandTest, SizeControlOptionsReachTheSetSearch) {
+    // Products of two 1000-base records never differ by 5000 bases.
+    const std::string fasta = MultiplexFasta("sizes.fa", 2, 2);
+    const std::string none = "No compatible combination of pair primers for multiplex PCR found.";
+    const struct {
+        std::vector<std::string> options;
+        bool setsFound;
+    } cases[] = {
+        {{}, true},
+        {{"--min-size-diff", "5000"}, false},
+        {{"--min-size-diff", "5000", "--no-size-control"}, true},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path report = dir_ / "sizes.txt";
+        std::vector<std::string> args = {"design",        "--defaults", "--mode",
+                                         "multiplex",     "--sets",     "--multiplex-report",
+                                         report.string(), fasta};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = Amplora(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::string text = ReadFile(report);
+        EXPECT_EQ(Holds(text, none), !c.setsFound) << text;
+        EXPECT_EQ(Holds(text, "For combination pair primers no. 1 found "), c.setsFound) << text;
+    }
+}
+
 TEST_F(DesignCommandTest, MoreThanThreeHundredPairsNeedYes) {
     const std::string question = "Number of primer combinations very big for the fast analysis: ";
     const struct {
