@@ -14,7 +14,7 @@ namespace {
 
 // `first` at `at`, `second` 70,000 characters later, in a text of n's.
 std::string Planted(std::string_view first, size_t at, std::string_view second) {
-    std::string text(at + 140'000, 'n');
+    std::string text(at + 70'016, 'n');
     text.replace(at, first.size(), first);
     if (!second.empty()) text.replace(at + 70'000, second.size(), second);
     return text;
