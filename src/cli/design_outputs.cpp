@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/multiplex_input.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/workbook_output.hpp"
 #include "design/design_sheets.hpp"
@@ -13,7 +14,6 @@
 #include "design/multiplex.hpp"
 #include "design/multiplex_report.hpp"
 #include "report/workbook.hpp"
-#include "seq/alphabet.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -59,19 +59,18 @@ bool ConfirmLargeAnalysis(CliContext& ctx, const MultiplexFlags& flags, int32_t 
     return false;
 }
 
+// The analysis options: the report choices and size control of the flags, the rest from the
+// panel and the settings as the window takes them.
 design::MultiplexOptions MakeMultiplexOptions(const design::PcrPanel& panel,
                                               const design::Settings& settings,
                                               const MultiplexFlags& flags) {
-    design::MultiplexOptions options;
-    options.reportDimers = flags.reportDimers;
-    options.conflictTable = flags.conflictTable;
-    options.compatibleTable = flags.compatibleTable;
-    options.reportSets = flags.sets;
-    options.sizeControl = flags.sizeControl;
-    options.setLimit = design::MultiplexSetLimit(seq::ParseDecimal(panel.GrSimText));
-    options.end3Min = settings.lnAl;
-    options.internalMin = settings.lnb5;
-    return options;
+    design::MultiplexOptions choices;
+    choices.reportDimers = flags.reportDimers;
+    choices.conflictTable = flags.conflictTable;
+    choices.compatibleTable = flags.compatibleTable;
+    choices.reportSets = flags.sets;
+    choices.sizeControl = flags.sizeControl;
+    return app::MultiplexOptionsFor(panel, settings, choices);
 }
 
 int WriteMultiplex(CliContext& ctx, const design::DesignResult& result,
