@@ -1,11 +1,13 @@
 // amplora-gui: the desktop workbench. Takes one optional argument, the (possibly quoted) path
-// of a sequence file to load at start-up.
+// of a sequence file to load at start-up; `--screenshot FILE` instead saves a picture of the
+// window with the built-in example loaded and quits.
 #include <QApplication>
 #include <QStringList>
 #include <clocale>
 
 #include "app/workspace.hpp"
 #include "gui/main_window.hpp"
+#include "gui/screenshot.hpp"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -16,7 +18,9 @@ int main(int argc, char** argv) {
     amplora::gui::MainWindow window;
     window.show();
     QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
+    if (arguments.size() > 2 && arguments.at(1) == "--screenshot") {
+        amplora::gui::ScheduleScreenshot(window, arguments.at(2));
+    } else if (arguments.size() > 1) {
         std::string path = amplora::app::CommandLinePath(arguments.at(1).toStdString());
         if (!path.empty()) window.OpenSequenceFile(QString::fromStdString(path));
     }

@@ -42,6 +42,8 @@ namespace {
 // pauses for kInterpretDelayMs, so that a huge paste or fast typing is read once.
 constexpr int kImmediateInterpretChars = 200000;
 constexpr int kInterpretDelayMs = 300;
+// The least width of the tool panel area, in pixels.
+constexpr int kToolPanelWidth = 350;
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -110,6 +112,8 @@ void MainWindow::BuildCentralArea() {
     tree->setFixedWidth(170);
     auto* stack = new QStackedWidget(toolArea_);
     stack->setObjectName("ToolPanelArea");
+    // Wide enough for every panel, so that switching panels or modes never moves the splitter.
+    stack->setMinimumWidth(kToolPanelWidth);
     toolLayout->addWidget(tree);
     toolLayout->addWidget(stack, 1);
     tools_ = new ToolPanels(tree, stack, this);

@@ -80,11 +80,11 @@ PcrPanelView::PcrPanelView(MainWindow& window) : window_(window) {
     picture_ = new PcrPicture(this);
     layout->addWidget(picture_);
     layout->addWidget(BuildOptions());
-    layout->addStretch(1);
     auto* run = new QPushButton("Run", this);
     run->setObjectName("Analysis");
     connect(run, &QPushButton::clicked, this, [this] { RunPcrDesign(window_, *this); });
     layout->addWidget(run, 0, Qt::AlignRight);
+    layout->addStretch(1);
     SelectMode(PanelMode::Standard);
 }
 

@@ -91,6 +91,7 @@ PrimersTestPanel::PrimersTestPanel(MainWindow& window) : window_(window) {
     run->setObjectName("RunPrimerList");
     connect(run, &QPushButton::clicked, this, &PrimersTestPanel::Run);
     layout->addWidget(run, 0, Qt::AlignRight);
+    layout->addStretch(1);
 
     connect(&window, &MainWindow::TableChanged, this, &PrimersTestPanel::FillList);
     FillList();
