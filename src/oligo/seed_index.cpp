@@ -52,7 +52,7 @@ int32_t SeedIndex::Code(std::string_view word) {
 }
 
 SeedIndex::SeedIndex(std::string_view templ) : templ_(templ) {
-    if (templ.size() < kIndexedLength) return;
+    if (templ.size() < kIndexedLength || templ.size() > kMaxIndexedLength) return;
     // A counting sort of the word starts by word number keeps each group ascending. Placing
     // the starts moves each group's first entry to its end; the entries are shifted back.
     first_.assign(kWords + 1, 0);

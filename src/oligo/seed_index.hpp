@@ -7,12 +7,14 @@ namespace amplora::oligo {
 
 // Where each word of seven plain letters (a, c, g, t) starts in a template, so that many
 // primers can be laid on one template without searching the whole text for every seed.
-// Templates shorter than kIndexedLength are not indexed but searched directly. The template
-// must outlive the index.
+// Templates shorter than kIndexedLength, where a search is as quick, and longer than
+// kMaxIndexedLength, whose index (four bytes a base) would take too much memory, are not
+// indexed but searched directly. The template must outlive the index.
 class SeedIndex {
   public:
     static constexpr size_t kSeedLength = 7;
     static constexpr size_t kIndexedLength = 1024;
+    static constexpr size_t kMaxIndexedLength = size_t{1} << 24;
 
     explicit SeedIndex(std::string_view templ);
 
