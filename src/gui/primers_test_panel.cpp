@@ -93,8 +93,17 @@ PrimersTestPanel::PrimersTestPanel(MainWindow& window) : window_(window) {
     layout->addWidget(run, 0, Qt::AlignRight);
     layout->addStretch(1);
 
-    connect(&window, &MainWindow::TableChanged, this, &PrimersTestPanel::FillList);
-    FillList();
+    connect(&window, &MainWindow::TableChanged, this, &PrimersTestPanel::TableChanged);
+}
+
+void PrimersTestPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (listStale_) FillList();
+}
+
+void PrimersTestPanel::TableChanged() {
+    listStale_ = true;
+    if (isVisible()) FillList();
 }
 
 QWidget* PrimersTestPanel::BuildModes() {
@@ -138,6 +147,7 @@ void PrimersTestPanel::FillList() {
     list_->clear();
     list_->addItems(names);
     if (selected < list_->count()) list_->setCurrentRow(selected);
+    listStale_ = false;
 }
 
 void PrimersTestPanel::Run() {

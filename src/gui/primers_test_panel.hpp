@@ -22,9 +22,15 @@ class PrimersTestPanel : public QWidget {
   public:
     explicit PrimersTestPanel(MainWindow& window);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QWidget* BuildModes();
     QCheckBox* MirrorSwitch(const char* name, QAction* menuSwitch);
+    // Fills `List1` with the names of the loaded records; while the panel is hidden, only
+    // notes that the list is out of date, so a large table is not listed after every edit.
+    void TableChanged();
     void FillList();
     void Run();
 
@@ -35,6 +41,7 @@ class PrimersTestPanel : public QWidget {
     QButtonGroup* modes_ = nullptr;
     QListWidget* list_ = nullptr;
     QCheckBox* allTm_ = nullptr;
+    bool listStale_ = true;
 };
 
 }  // namespace amplora::gui

@@ -51,8 +51,10 @@ class PrimersTestPanelTest : public QObject {
         preferences.XmlFileName = dir_->filePath("result.xml").toStdString();
         window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(
             ">p1f\nagcgtcagtacgatcgacgt\n>p1r\ngcatgcgttagacgtcgatc\n>p2f\ngaattcgaattcgaattc\n");
+        window_->show();
+        QVERIFY(window_->Tools().Show("c4"));
         panel_ = window_->Tools().Panel("c4");
-        QVERIFY(panel_ != nullptr);
+        QVERIFY(panel_ != nullptr && panel_->isVisible());
     }
     void cleanup() { delete window_; }
 
@@ -62,6 +64,12 @@ class PrimersTestPanelTest : public QObject {
         QCOMPARE(list->item(2)->text(), QString("p2f"));
         QTest::mouseClick(Child<QPushButton>("ClearPrimerList"), Qt::LeftButton);
         QCOMPARE(list->count(), 0);
+        // A list changed while the panel is hidden is shown when the panel is.
+        window_->Tools().Show("c3");
+        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(">only\nacgtacgtacgt\n");
+        window_->Tools().Show("c4");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QString("only"));
     }
 
     void ForwardAgainstReverseReportsTheDimerOfAPair() {
