@@ -40,28 +40,23 @@ class SetSearch {
         }
     }
 
+    // True when `pair` forms no dimer with the pairs chosen so far and, with size control,
+    // its product differs enough from theirs. Testing the sizes here rather than on complete
+    // sets keeps the same sets and spares the search every extension of a set already lost.
     bool FitsChosen(int32_t pair, int32_t level) const {
         for (int32_t i = 1; i < level; ++i) {
-            if (conflicts_.Get(chosen_[static_cast<size_t>(i)], pair)) return false;
+            const int32_t other = chosen_[static_cast<size_t>(i)];
+            if (conflicts_.Get(other, pair)) return false;
+            if (rules_.sizeControl && std::abs(Length(other) - Length(pair)) < rules_.minSizeDiff) {
+                return false;
+            }
         }
         return true;
     }
 
     int32_t Length(int32_t pair) const { return lengths_[static_cast<size_t>(pair - 1)]; }
 
-    bool SizesApart() const {
-        for (size_t i = 1; i < chosen_.size(); ++i) {
-            for (size_t j = i + 1; j < chosen_.size(); ++j) {
-                if (std::abs(Length(chosen_[i]) - Length(chosen_[j])) < rules_.minSizeDiff) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-
     void Complete() {
-        if (rules_.sizeControl && !SizesApart()) return;
         std::string numbers;
         std::string sizes;
         for (size_t i = 1; i < chosen_.size(); ++i) {

@@ -61,6 +61,26 @@ TEST(SearchMultiplexSetsTest, SizeControlKeepsProductsApart) {
     }
 }
 
+TEST(SearchMultiplexSetsTest, ProductsTooCloseEndTheSearchEarly) {
+    // Fourteen sequences whose ten products each lie within 9 bases: no set can exist, and
+    // the search must not walk the 10^13 sets of pairs before finding that out.
+    constexpr int32_t kGroups = 14;
+    constexpr int32_t kPairsPerGroup = 10;
+    std::vector<int32_t> lengths;
+    MultiplexGroups groups;
+    for (int32_t g = 0; g < kGroups; ++g) {
+        for (int32_t i = 0; i < kPairsPerGroup; ++i) lengths.push_back(300 + i);
+        groups.ends.push_back(groups.ends.back() + kPairsPerGroup);
+    }
+    PairConflictTable conflicts(kGroups * kPairsPerGroup);
+    MultiplexSetsFound found = SearchMultiplexSets(conflicts, groups, lengths, {}, 1);
+    EXPECT_EQ(found.count, 0);
+    // Without size control the first sets come at once.
+    found = SearchMultiplexSets(conflicts, groups, lengths, {.sizeControl = false}, 1);
+    EXPECT_EQ(found.count, 100);
+    EXPECT_TRUE(found.text.starts_with("1-11-21-31-41-51-61-71-81-91-101-111-121-131(300 300 "));
+}
+
 TEST(SearchMultiplexSetsTest, ConflictsPruneEveryLevelInPairOrder) {
     // Group 1: pairs 1, 2; group 2: pairs 3, 4; group 3: pairs 5, 6.
     PairConflictTable conflicts(6);
