@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/sequence_names.hpp"
-#include "gui/long_task.hpp"
 #include "gui/main_window.hpp"
+#include "gui/report_handoff.hpp"
 
 namespace amplora::gui {
 namespace {

@@ -10,7 +10,6 @@
 #include <mutex>
 
 #include "gui/main_window.hpp"
-#include "gui/report_viewer.hpp"
 
 namespace amplora::gui {
 
@@ -121,14 +120,6 @@ void LongTask::OnWorkEnded(bool completed, const QString& error) {
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     }
-}
-
-bool RunReportTask(MainWindow& window, const QString& title,
-                   std::function<std::string(report::Progress&)> compute) {
-    auto text = std::make_shared<std::string>();
-    return window.Tasks().Start(
-        title, [compute = std::move(compute), text](report::Progress& p) { *text = compute(p); },
-        [title, text] { ShowReport(title, *text); });
 }
 
 }  // namespace amplora::gui

@@ -53,9 +53,4 @@ class LongTask : public QObject {
     QTimer* poll_;
 };
 
-// Runs `compute` as a long task and shows the report text it returns in the report viewer
-// titled `title`. False when another task is running.
-bool RunReportTask(MainWindow& window, const QString& title,
-                   std::function<std::string(report::Progress&)> compute);
-
 }  // namespace amplora::gui

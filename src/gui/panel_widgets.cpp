@@ -13,14 +13,19 @@ constexpr int kNumberBoxWidth = 64;
 
 }  // namespace
 
+QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text) {
+    auto* box = new QLineEdit(text, parent);
+    box->setObjectName(name);
+    box->setFixedWidth(kNumberBoxWidth);
+    return box;
+}
+
 QLineEdit* AddNumberBox(QFormLayout* form, const char* name, const QString& caption,
                         const QString& text) {
     auto* parent = form->parentWidget();
     auto* label = new QLabel(caption, parent);
     label->setWordWrap(true);
-    auto* box = new QLineEdit(text, parent);
-    box->setObjectName(name);
-    box->setFixedWidth(kNumberBoxWidth);
+    QLineEdit* box = NumberBox(parent, name, text);
     label->setBuddy(box);
     form->addRow(label, box);
     return box;

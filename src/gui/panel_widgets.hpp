@@ -8,6 +8,9 @@ class QWidget;
 
 namespace amplora::gui {
 
+// A short number box named `name` holding `text`.
+QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text);
+
 // Adds a short number box named `name` with `text` under the caption `caption` (a wrapped
 // label above the box, so long captions never widen the panel). Returns the box.
 QLineEdit* AddNumberBox(QFormLayout* form, const char* name, const QString& caption,

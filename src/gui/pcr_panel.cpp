@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/main_window.hpp"
+#include "gui/panel_widgets.hpp"
 #include "gui/pcr_picture.hpp"
 #include "gui/pcr_run.hpp"
 #include "gui/tool_panels.hpp"
@@ -58,13 +59,12 @@ constexpr struct {
     {PanelMode::Multiplex, "mnuMPCRDesign", "Multiplex PCR Primers Design"},
 };
 
-QLineEdit* AddBox(QVBoxLayout* layout, QLabel*& label, const char* name) {
+// Adds a number box named `name` under a wrapped caption `label`.
+QLineEdit* AddCaptionedBox(QVBoxLayout* layout, const char* name, QLabel*& label) {
     QWidget* parent = layout->parentWidget();
     label = new QLabel(parent);
     label->setWordWrap(true);
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setFixedWidth(64);
+    QLineEdit* box = NumberBox(parent, name, QString());
     label->setBuddy(box);
     layout->addWidget(label);
     layout->addWidget(box);
@@ -120,8 +120,9 @@ QWidget* PcrPanelView::BuildOptions() {
         AddCheck(layout, "ReportCompatible", "Report compatible primer pairs as table");
     sizeControl_ = AddCheck(layout, "mPCRsizeControl", "PCR product size control");
     sizeControl_->setChecked(true);
-    filter_ = AddBox(layout, filterLabel_, "mPCRfilter");
-    grSim_ = AddBox(layout, grSimLabel_, "GrSimText");
+    // The captions change with the mode; above their boxes they have the whole width.
+    filter_ = AddCaptionedBox(layout, "mPCRfilter", filterLabel_);
+    grSim_ = AddCaptionedBox(layout, "GrSimText", grSimLabel_);
     connect(sizeControl_, &QCheckBox::toggled, this, &PcrPanelView::ShowModeControls);
     return options_;
 }

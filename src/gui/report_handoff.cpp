@@ -93,4 +93,11 @@ bool RunBundleTask(MainWindow& window, const QString& title,
         });
 }
 
+bool RunReportTask(MainWindow& window, const QString& title,
+                   std::function<std::string(report::Progress&)> compute) {
+    return RunBundleTask(window, title, [compute = std::move(compute)](report::Progress& p) {
+        return ReportBundle{compute(p), std::nullopt, std::nullopt};
+    });
+}
+
 }  // namespace amplora::gui

@@ -44,4 +44,9 @@ void ShowWarning(QWidget* parent, const QString& text);
 bool RunBundleTask(MainWindow& window, const QString& title,
                    std::function<ReportBundle(report::Progress&)> compute);
 
+// Runs `compute` as a long task and shows the report text it returns in the report viewer
+// titled `title`. False when another task is running.
+bool RunReportTask(MainWindow& window, const QString& title,
+                   std::function<std::string(report::Progress&)> compute);
+
 }  // namespace amplora::gui

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/order_export.hpp"
-#include "gui/long_task.hpp"
 #include "gui/main_window.hpp"
+#include "gui/report_handoff.hpp"
 #include "seq/sequence_tools.hpp"
 
 namespace amplora::gui {

@@ -11,6 +11,7 @@
 
 #include "gui/long_task.hpp"
 #include "gui/main_window.hpp"
+#include "gui/report_handoff.hpp"
 #include "gui/report_viewer.hpp"
 
 using amplora::gui::LongTask;
