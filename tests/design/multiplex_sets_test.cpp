@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace amplora::design {
@@ -116,6 +119,81 @@ TEST(SearchMultiplexSetsTest, StopsOneSetAfterTheLimit) {
         SearchMultiplexSets(conflicts, GroupsOfSizes({1, kSecondGroup}), lengths, rules, 1);
     EXPECT_EQ(found.count, 100);
     EXPECT_TRUE(found.text.ends_with("1-101(50 2080);"));
+}
+
+// Every set of one pair per group in the order of the pair numbers, kept when no two of its
+// pairs conflict or (with size control) have products closer than the minimal difference;
+// collecting stops once more than the limit were found.
+MultiplexSetsFound AllSetsInOrder(const PairConflictTable& conflicts, const MultiplexGroups& groups,
+                                  const std::vector<int32_t>& lengths,
+                                  const MultiplexSetRules& rules, int32_t firstPair) {
+    MultiplexSetsFound found;
+    std::vector<int32_t> set = {firstPair};
+    for (int32_t g = 2; g <= groups.GroupCount(); ++g) set.push_back(groups.First(g));
+    while (found.count <= rules.limit) {
+        bool fits = true;
+        for (size_t i = 0; i < set.size(); ++i) {
+            for (size_t j = i + 1; j < set.size(); ++j) {
+                const int32_t gap = std::abs(lengths[set[i] - 1] - lengths[set[j] - 1]);
+                fits = fits && !conflicts.Get(set[i], set[j]) &&
+                       !(rules.sizeControl && gap < rules.minSizeDiff);
+            }
+        }
+        if (fits) {
+            std::string numbers, sizes;
+            for (size_t i = 0; i < set.size(); ++i) {
+                numbers += (i ? "-" : "") + std::to_string(set[i]);
+                sizes += (i ? " " : "") + std::to_string(lengths[set[i] - 1]);
+            }
+            found.text += numbers + "(" + sizes + ");";
+            ++found.count;
+        }
+        // The next set: the last group that can move on does, the later ones start again.
+        size_t i = set.size();
+        while (i > 1 && set[i - 1] == groups.Last(static_cast<int32_t>(i))) {
+            set[i - 1] = groups.First(static_cast<int32_t>(i));
+            --i;
+        }
+        if (i <= 1) break;
+        ++set[i - 1];
+    }
+    return found;
+}
+
+TEST(SearchMultiplexSetsTest, FindsWhatTryingEverySetFinds) {
+    std::mt19937 random(17);
+    int32_t setsFound = 0;
+    for (int round = 0; round < 300; ++round) {
+        MultiplexGroups groups;
+        const int32_t groupCount = 2 + static_cast<int32_t>(random() % 4);
+        for (int32_t g = 0; g < groupCount; ++g) {
+            groups.ends.push_back(groups.ends.back() + 1 + static_cast<int32_t>(random() % 4));
+        }
+        const int32_t pairs = groups.ends.back();
+        std::vector<int32_t> lengths;
+        for (int32_t p = 0; p < pairs; ++p)
+            lengths.push_back(100 + static_cast<int32_t>(random() % 60));
+        PairConflictTable conflicts(pairs);
+        for (int32_t p = 1; p <= pairs; ++p) {
+            for (int32_t q = p + 1; q <= pairs; ++q) {
+                if (groups.GroupOf(p) != groups.GroupOf(q) && random() % 5 == 0)
+                    conflicts.Set(p, q);
+            }
+        }
+        const MultiplexSetRules rules{.sizeControl = random() % 4 != 0,
+                                      .minSizeDiff = 10,
+                                      .limit = 1 + static_cast<int32_t>(random() % 6)};
+        for (int32_t first = 1; first <= groups.Last(1); ++first) {
+            const MultiplexSetsFound expected =
+                AllSetsInOrder(conflicts, groups, lengths, rules, first);
+            const MultiplexSetsFound found =
+                SearchMultiplexSets(conflicts, groups, lengths, rules, first);
+            ASSERT_EQ(found.text, expected.text) << "round " << round << " first pair " << first;
+            ASSERT_EQ(found.count, expected.count) << "round " << round;
+            setsFound += found.count;
+        }
+    }
+    EXPECT_GT(setsFound, 300);
 }
 
 TEST(MultiplexSetLimitTest, FallsBackToNinetyNineOutsideItsRange) {
