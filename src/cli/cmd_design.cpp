@@ -88,6 +88,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
     app::Workspace ws;
     ws.comline = settings.comline;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (int status = CheckDesignOutputs(ctx, options.multiplex); status != 0) return status;
 
     const design::PcrPanel given = MakePanel(options);
     design::PcrPanel panel = given;

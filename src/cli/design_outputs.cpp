@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -19,6 +20,18 @@ namespace amplora::cli {
 namespace {
 
 constexpr const char* kDefaultMultiplexReport = "mPCR.txt";
+
+// True when `path` names a writable file, or a file that can be made in a writable folder.
+bool Writable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(path, error)) {
+        return !fs::is_directory(path, error) && access(path.c_str(), W_OK) == 0;
+    }
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    return fs::is_directory(folder, error) && access(folder.c_str(), W_OK) == 0;
+}
 
 int WriteXml(CliContext& ctx, const design::DesignResult& result) {
     std::ostringstream xml;
@@ -110,6 +123,18 @@ void AddMultiplexOptions(CLI::App& sub, MultiplexFlags& flags) {
     sub.add_option("--multiplex-report", flags.reportFile,
                    "multiplex: write the multiplex report to FILE (default mPCR.txt)");
     sub.add_flag("--yes", flags.yes, "multiplex: analyse more than 300 pairs without asking");
+}
+
+int CheckDesignOutputs(CliContext& ctx, const MultiplexFlags& flags) {
+    const std::string& output = ctx.common.output;
+    for (const std::string& path : {output == "-" ? std::string() : output, ctx.common.xmlFile,
+                                    ctx.common.xlsxFile, flags.reportFile}) {
+        if (!path.empty() && !Writable(path)) {
+            ctx.err << "amplora: cannot write " << path << "\n";
+            return 1;
+        }
+    }
+    return 0;
 }
 
 int WriteDesignOutputs(CliContext& ctx, const design::DesignResult& result,

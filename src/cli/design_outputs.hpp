@@ -25,6 +25,11 @@ struct MultiplexFlags {
 // --size-control/--no-size-control, --multiplex-report FILE and --yes to `sub`.
 void AddMultiplexOptions(CLI::App& sub, MultiplexFlags& flags);
 
+// Checks before a run that every output file given (-o, --xml, --xlsx, --multiplex-report)
+// can be written, so that a long design does not end on a misspelt path. Returns 0, or 1
+// with a one-line message naming the first file that cannot be written.
+int CheckDesignOutputs(CliContext& ctx, const MultiplexFlags& flags);
+
 // Writes what a design run produces beside its text report: the XML document (--xml), the
 // workbook (--xlsx) and, in multiplex mode with a report part chosen, the multiplex report.
 // More than 300 pairs need --yes or a "y" typed at the terminal; otherwise the analysis is

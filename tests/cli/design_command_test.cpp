@@ -366,6 +366,8 @@ TEST_F(DesignCommandTest, FailuresAndCorrections) {
         EXPECT_THAT(run.err, HasSubstr(c.err)) << label;
         if (c.status == 1) {
             EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            // Paths are checked before the design runs: no report is written at all.
+            EXPECT_EQ(run.out, "") << label;
         }
     }
 }
