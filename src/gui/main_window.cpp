@@ -87,6 +87,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     resize(1200, 760);
 }
 
+std::filesystem::path MainWindow::ResultTextFile() const {
+    const std::string& chosen = settings_.preferences.OutputFileName;
+    return chosen.empty() ? workFiles_.text : std::filesystem::path(chosen);
+}
+
+std::filesystem::path MainWindow::ResultXmlFile() const {
+    const std::string& chosen = settings_.preferences.XmlFileName;
+    return chosen.empty() ? workFiles_.xml : std::filesystem::path(chosen);
+}
+
 void MainWindow::SettingsApplied() {
     workspace_.comline = settings_.comline;
 }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <filesystem>
 
 #include "app/workspace.hpp"
 #include "design/settings.hpp"
@@ -40,6 +41,10 @@ class MainWindow : public QMainWindow {
     const app::Workspace& Workspace() const { return workspace_; }
     // The work files chosen at start-up; reports handed to the desktop are written there.
     const report::WorkFiles& WorkFiles() const { return workFiles_; }
+    // Where reports are written: the result text file and the XML result file of the
+    // preferences, else the work files.
+    std::filesystem::path ResultTextFile() const;
+    std::filesystem::path ResultXmlFile() const;
     // The design settings, read from the settings file at start-up and edited in the options
     // and preferences windows.
     design::Settings& Settings() { return settings_; }

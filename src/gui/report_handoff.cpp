@@ -14,11 +14,6 @@
 namespace amplora::gui {
 namespace {
 
-QString ResultTextFile(const MainWindow& window) {
-    const std::string& chosen = window.Settings().preferences.OutputFileName;
-    return QString::fromStdString(chosen.empty() ? window.WorkFiles().text.string() : chosen);
-}
-
 bool WriteXml(const QString& path, const std::string& xml, QString& error) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) &&
@@ -43,9 +38,8 @@ bool SaveWorkbook(const QString& path, const report::Workbook& book, QString& er
 
 CompanionPaths ReportCompanionPaths(const MainWindow& window) {
     CompanionPaths paths;
-    const std::string& xml = window.Settings().preferences.XmlFileName;
-    paths.xml = QString::fromStdString(xml.empty() ? window.WorkFiles().xml.string() : xml);
-    const QFileInfo text(ResultTextFile(window));
+    paths.xml = QString::fromStdString(window.ResultXmlFile().string());
+    const QFileInfo text(QString::fromStdString(window.ResultTextFile().string()));
     paths.sheet = text.dir().filePath(text.completeBaseName() + ".xlsx");
     return paths;
 }

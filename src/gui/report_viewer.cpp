@@ -124,11 +124,9 @@ void ReportViewer::OpenExternally() {
 
 ReportViewer* ShowReport(const QString& title, const std::string& text) {
     MainWindow* owner = MainWindowOrNull();
-    std::string workText = owner != nullptr ? owner->Settings().preferences.OutputFileName : "";
-    if (workText.empty()) {
-        workText = (owner != nullptr ? owner->WorkFiles() : report::ChooseWorkFiles()).text;
-    }
-    auto* viewer = new ReportViewer(title, text, QString::fromStdString(workText), owner);
+    const std::filesystem::path workText =
+        owner != nullptr ? owner->ResultTextFile() : report::ChooseWorkFiles().text;
+    auto* viewer = new ReportViewer(title, text, QString::fromStdString(workText.string()), owner);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
