@@ -20,11 +20,11 @@ struct Totals {
 
 void ReduceToDna(seq::SequenceTable& table, StatusTexts& status) {
     Totals sum;
-    std::string dna;  // reused: the cleaned text goes back into the record's own buffer
+    std::string dna;  // the cleaned text; the record's old buffer is reused for the next
     for (int32_t i = 1; i <= table.Count(); ++i) {
         seq::SequenceRecord& record = table[i];
         record.Protein = seq::CleanSequence(record.Dna, dna);
-        record.Dna.assign(dna);
+        record.Dna.swap(dna);
         oligo::BaseComposition bc(record.Dna);
         sum.length += static_cast<int64_t>(record.Dna.size());
         sum.a += bc.a;

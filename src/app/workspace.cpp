@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <istream>
-#include <sstream>
 
 #include "app/example_sequence.hpp"
+#include "app/read_bytes.hpp"
 #include "app/rtf_text.hpp"
 #include "report/line_ends.hpp"
 #include "seq/alphabet.hpp"
@@ -29,13 +29,10 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    if (file) content << file.rdbuf();
-    if (!file || file.bad()) {
+    if (!file || !ReadAllBytes(file, bytes)) {
         error = "cannot read " + path;
         return false;
     }
-    bytes = std::move(content).str();
     return true;
 }
 
@@ -128,16 +125,20 @@ void Workspace::ShowLeftOut() {
 }
 
 void Workspace::OpenText(std::string_view fileBytes, const std::string& path) {
+    OpenOwnedText(std::string(fileBytes), path);
+}
+
+void Workspace::OpenOwnedText(std::string fileBytes, const std::string& path) {
     OpenSpecial = 0;
     SetBoxText({});
     status_.SecondPanel2 = path;
-    SetBoxText(BoxTextFromBytes(fileBytes));
+    SetBoxText(BoxTextFromOwnedBytes(std::move(fileBytes)));
 }
 
 bool Workspace::OpenFile(const std::string& path, std::string& error) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, error)) return false;
-    OpenText(bytes, path);
+    OpenOwnedText(std::move(bytes), path);
     return true;
 }
 
@@ -195,7 +196,14 @@ void Workspace::ToggleInterpretation() {
 }
 
 std::string BoxTextFromBytes(std::string_view fileBytes) {
-    return report::ToCrLf(seq::DecodeInputText(BoxTextFromFile(fileBytes)));
+    return BoxTextFromOwnedBytes(std::string(fileBytes));
+}
+
+std::string BoxTextFromOwnedBytes(std::string fileBytes) {
+    if (LooksLikeRtf(fileBytes)) fileBytes = RtfToText(fileBytes);
+    std::string text = seq::DecodeInputText(std::move(fileBytes));
+    report::MakeCrLf(text);
+    return text;
 }
 
 std::string CommandLinePath(std::string_view argument) {

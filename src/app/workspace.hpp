@@ -59,6 +59,8 @@ class Workspace {
     // "&Open ...": `fileBytes` is the content of the chosen file: plain text in any encoding
     // and line-end style, or RTF; `path` goes to the second status bar.
     void OpenText(std::string_view fileBytes, const std::string& path);
+    // OpenText of bytes the workspace may take over (no copy of a large file is made).
+    void OpenOwnedText(std::string fileBytes, const std::string& path);
     // Reads the file at `path` and opens it; false with `error` set when it cannot be read.
     bool OpenFile(const std::string& path, std::string& error);
 
@@ -98,6 +100,9 @@ class Workspace {
 // The text a sequence file puts into the sequence box: RTF read as plain text, any encoding
 // decoded to UTF-8 (Latin-1 when not valid UTF-8), line ends made CR LF.
 std::string BoxTextFromBytes(std::string_view fileBytes);
+// BoxTextFromBytes of bytes it may take over: a plain UTF-8 file's text is rewritten in its
+// own buffer.
+std::string BoxTextFromOwnedBytes(std::string fileBytes);
 
 // The path named by the program's command-line argument: the argument without the quotes
 // around it, when it is quoted; empty when no usable path is given.

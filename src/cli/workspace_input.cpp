@@ -2,10 +2,10 @@
 
 #include <fstream>
 #include <istream>
-#include <iterator>
 #include <memory>
 #include <ostream>
-#include <sstream>
+
+#include "app/read_bytes.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -14,30 +14,22 @@ bool IsStdin(const std::string& file) {
     return file == "-";
 }
 
-bool ReadAll(std::istream& in, std::string& bytes) {
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = std::move(content).str();
-    return true;
-}
-
 // The box text of all files, or false with a message when one cannot be read.
 bool ReadBoxText(CliContext& ctx, const std::vector<std::string>& files, std::string& box) {
     for (size_t i = 0; i < files.size(); ++i) {
         std::string bytes;
         bool ok = false;
         if (IsStdin(files[i])) {
-            ok = ReadAll(ctx.in, bytes);
+            ok = app::ReadAllBytes(ctx.in, bytes);
         } else {
             std::ifstream file(files[i], std::ios::binary);
-            ok = file && ReadAll(file, bytes);
+            ok = file && app::ReadAllBytes(file, bytes);
         }
         if (!ok) {
             ctx.err << "amplora: cannot read " << files[i] << "\n";
             return false;
         }
-        std::string text = app::BoxTextFromBytes(bytes);
+        std::string text = app::BoxTextFromOwnedBytes(std::move(bytes));
         if (i == 0) {
             box = std::move(text);
         } else {

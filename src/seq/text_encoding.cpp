@@ -1,6 +1,7 @@
 #include "seq/text_encoding.hpp"
 
 #include <cstdint>
+#include <cstring>
 
 namespace amplora::seq {
 namespace {
@@ -39,11 +40,23 @@ size_t SequenceLength(std::string_view bytes, size_t i) {
     return length;
 }
 
+// True when the 16 bytes at `p` are all ASCII.
+bool AsciiBlock(const char* p) {
+    uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + 8, 8);
+    return ((a | b) & 0x8080808080808080ULL) == 0;
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
     size_t i = 0;
     while (i < bytes.size()) {
+        if (i + 16 <= bytes.size() && AsciiBlock(bytes.data() + i)) {
+            i += 16;
+            continue;
+        }
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             ++i;
             continue;

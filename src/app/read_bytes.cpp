@@ -1,0 +1,74 @@
+#include "app/read_bytes.hpp"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <istream>
+
+namespace amplora::app {
+namespace {
+
+// Bytes left between the read position of `in` and its end, or -1 when it cannot seek.
+std::streamoff RemainingSize(std::istream& in) {
+    std::istream::pos_type start = in.tellg();
+    if (start == std::istream::pos_type(-1)) {
+        in.clear(in.rdstate() & std::ios::badbit);
+        return -1;
+    }
+    in.seekg(0, std::ios::end);
+    std::istream::pos_type end = in.tellg();
+    in.seekg(start);
+    if (!in || end == std::istream::pos_type(-1)) {
+        in.clear(in.rdstate() & std::ios::badbit);
+        in.seekg(start);
+        return -1;
+    }
+    return end - start;
+}
+
+// Asks the kernel to back the buffer at `data` with huge pages: a large file's buffer then
+// costs a fraction of the page faults, which dominate reading it.
+void AdviseHugePages(char* data, size_t size) {
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t kHugePage = uintptr_t{1} << 21;
+    auto begin = (reinterpret_cast<uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
+    auto end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHugePage - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
+// Appends whatever `in` still delivers, a block at a time.
+void AppendRest(std::istream& in, std::string& bytes) {
+    constexpr size_t kBlock = size_t{1} << 16;
+    while (in) {
+        size_t at = bytes.size();
+        bytes.resize(at + kBlock);
+        in.read(bytes.data() + at, static_cast<std::streamsize>(kBlock));
+        bytes.resize(at + static_cast<size_t>(in.gcount()));
+    }
+}
+
+}  // namespace
+
+bool ReadAllBytes(std::istream& in, std::string& bytes) {
+    bytes.clear();
+    std::streamoff size = RemainingSize(in);
+    if (size > 0) {
+        auto known = static_cast<size_t>(size);
+        // Room for one more byte every eight: lone LF or CR line ends becoming CR LF.
+        bytes.reserve(known + known / 8 + 16);
+        AdviseHugePages(bytes.data(), bytes.capacity());
+        bytes.resize(known);
+        in.read(bytes.data(), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (in && in.peek() != std::char_traits<char>::eof()) AppendRest(in, bytes);
+    if (in.bad()) return false;
+    in.clear(in.rdstate() & std::ios::badbit);
+    return true;
+}
+
+}  // namespace amplora::app
