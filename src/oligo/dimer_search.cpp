@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "seq/alphabet.hpp"
+#include "seq/base_code.hpp"
 
 namespace amplora::oligo {
 namespace {
@@ -46,28 +47,13 @@ class DimerFinder {
         size_t plain = 0;
         int code = 0;
         for (size_t q = 0; q < a_.size(); ++q) {
-            int base = BaseCode(a_[q]);
+            int base = seq::BaseCode(a_[q]);
             plain = base < 0 ? 0 : plain + 1;
             code = ((code << 2) | (base & 3)) & kMask;
             if (q + 1 >= kSeedLength) {
                 seedCode_[q + 1 - kSeedLength] =
                     static_cast<int16_t>(plain >= kSeedLength ? code : -1);
             }
-        }
-    }
-
-    static int BaseCode(char c) {
-        switch (c) {
-            case 'a':
-                return 0;
-            case 'c':
-                return 1;
-            case 'g':
-                return 2;
-            case 't':
-                return 3;
-            default:
-                return -1;
         }
     }
 
@@ -85,7 +71,7 @@ class DimerFinder {
         std::string_view seed = BPrime().substr(static_cast<size_t>(j - 1), kSeedLength);
         int code = 0;
         for (char c : seed) {
-            int base = BaseCode(c);
+            int base = seq::BaseCode(c);
             if (base < 0) {
                 code = -1;
                 break;

@@ -2,24 +2,13 @@
 
 #include <array>
 
+#include "seq/base_code.hpp"
+
 namespace amplora::oligo {
 namespace {
 
 constexpr int32_t kWords = 1 << (2 * SeedIndex::kSeedLength);
 constexpr uint32_t kWordMask = kWords - 1;
-
-// 0..3 for a, c, g, t; -1 for every other character.
-constexpr std::array<int8_t, 256> MakeBaseCodes() {
-    std::array<int8_t, 256> codes{};
-    for (auto& c : codes) c = -1;
-    codes['a'] = 0;
-    codes['c'] = 1;
-    codes['g'] = 2;
-    codes['t'] = 3;
-    return codes;
-}
-
-constexpr auto kBaseCodes = MakeBaseCodes();
 
 // Calls visit(start, code) for every start of a word of plain letters, in ascending order.
 template <typename Visit>
@@ -27,7 +16,7 @@ void ForEachWord(std::string_view text, Visit visit) {
     uint32_t code = 0;
     size_t plain = 0;  // plain letters ending at the current position
     for (size_t i = 0; i < text.size(); ++i) {
-        int8_t base = kBaseCodes[static_cast<unsigned char>(text[i])];
+        int8_t base = seq::BaseCode(text[i]);
         if (base < 0) {
             plain = 0;
             continue;
@@ -44,7 +33,7 @@ void ForEachWord(std::string_view text, Visit visit) {
 int32_t SeedIndex::Code(std::string_view word) {
     int32_t code = 0;
     for (char c : word) {
-        int8_t base = kBaseCodes[static_cast<unsigned char>(c)];
+        int8_t base = seq::BaseCode(c);
         if (base < 0) return -1;
         code = (code << 2) | base;
     }

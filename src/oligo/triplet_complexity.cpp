@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "seq/base_code.hpp"
+
 namespace amplora::oligo {
 namespace {
 
@@ -29,24 +31,9 @@ constexpr std::array<TripletEntry, 64> MakeTable() {
 
 constexpr auto kTable = MakeTable();
 
-// Base code 0..3 of a c g t; 4 for any other character.
-constexpr int BaseCode(char c) {
-    switch (c) {
-        case 'a':
-            return 0;
-        case 'c':
-            return 1;
-        case 'g':
-            return 2;
-        case 't':
-            return 3;
-        default:
-            return 4;
-    }
-}
-
 constexpr int TripletCode(std::string_view triplet) {
-    return BaseCode(triplet[0]) * 16 + BaseCode(triplet[1]) * 4 + BaseCode(triplet[2]);
+    return seq::BaseCode(triplet[0]) * 16 + seq::BaseCode(triplet[1]) * 4 +
+           seq::BaseCode(triplet[2]);
 }
 
 // The weight of each triplet code, checked to cover all 64 codes once.
@@ -71,10 +58,10 @@ const std::array<TripletEntry, 64>& TripletTable() {
 int32_t TripletComplexity(std::string_view text) {
     uint64_t seen = 0;
     for (size_t i = 2; i < text.size(); ++i) {
-        int x = BaseCode(text[i - 2]);
-        int y = BaseCode(text[i - 1]);
-        int z = BaseCode(text[i]);
-        if ((x | y | z) < 4) seen |= uint64_t{1} << (x * 16 + y * 4 + z);
+        int x = seq::BaseCode(text[i - 2]);
+        int y = seq::BaseCode(text[i - 1]);
+        int z = seq::BaseCode(text[i]);
+        if ((x | y | z) >= 0) seen |= uint64_t{1} << (x * 16 + y * 4 + z);
     }
     int32_t sum = 0;
     for (; seen != 0; seen &= seen - 1) sum += kWeights[std::countr_zero(seen)];

@@ -2,25 +2,12 @@
 
 #include <algorithm>
 
+#include "seq/base_code.hpp"
+
 namespace amplora::seq {
 namespace {
 
 constexpr int32_t kMinRemaining = 17;
-
-int BaseCode(char c) {
-    switch (c) {
-        case 'a':
-            return 0;
-        case 'c':
-            return 1;
-        case 'g':
-            return 2;
-        case 't':
-            return 3;
-        default:
-            return -1;
-    }
-}
 
 // The 0-based start positions of every k-mer over a, c, g, t, in text order, by k-mer code.
 std::vector<std::vector<int32_t>> KmerPositions(std::string_view dna, int32_t k) {
@@ -29,7 +16,7 @@ std::vector<std::vector<int32_t>> KmerPositions(std::string_view dna, int32_t k)
         size_t code = 0;
         bool plain = true;
         for (int32_t j = 0; j < k && plain; ++j) {
-            int base = BaseCode(dna[i + static_cast<size_t>(j)]);
+            int base = seq::BaseCode(dna[i + static_cast<size_t>(j)]);
             plain = base >= 0;
             code = code * 4 + static_cast<size_t>(base);
         }
