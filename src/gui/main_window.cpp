@@ -99,6 +99,7 @@ std::filesystem::path MainWindow::ResultXmlFile() const {
 
 void MainWindow::SettingsApplied() {
     workspace_.comline = settings_.comline;
+    emit SettingsChanged();
 }
 
 MainWindow::~MainWindow() {

@@ -91,6 +91,9 @@ class MainWindow : public QMainWindow {
     void SequenceCleared();
     // The sequence table has been replaced (after an interpretation or "Load to Memory").
     void TableChanged();
+    // The settings took effect (the options window's OK): panels that show figures computed
+    // with them compute them again.
+    void SettingsChanged();
 
   private:
     void BuildCentralArea();

@@ -88,6 +88,7 @@ PrimerTestPanel::PrimerTestPanel(MainWindow& window) : window_(window) {
     for (QLineEdit* box : {olig1_, olig2_, similar_, end3_, internal_}) {
         connect(box, &QLineEdit::textChanged, this, &PrimerTestPanel::Rerun);
     }
+    connect(&window, &MainWindow::SettingsChanged, this, &PrimerTestPanel::Rerun);
     connect(clean, &QPushButton::clicked, this, [this] {
         olig1_->clear();
         olig2_->clear();

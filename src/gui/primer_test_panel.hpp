@@ -12,7 +12,8 @@ class MainWindow;
 // The "Primer Test" panel (c3): two oligo fields `Olig1` and `Olig2`, the dimer boxes
 // `OligosSimilar`, `Oligos3End` and `OligosInternal`, and the output labels `T1`, `T2`, the
 // pictogram lines `lolig1`, `Lchane`, `lolig2` and the annealing range `Ta1`. Every edit of a
-// field or box reruns the two-oligo check with the window's reaction conditions;
+// field or box, and new settings, rerun the two-oligo check with the window's reaction
+// conditions;
 // `CleanOligos` empties both fields.
 class PrimerTestPanel : public QWidget {
     Q_OBJECT

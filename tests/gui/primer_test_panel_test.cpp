@@ -1,5 +1,5 @@
 // The "Primer Test" panel reruns the two-oligo check on every edit: summaries, pictogram
-// lines and the annealing range follow the fields and the dimer boxes.
+// lines and the annealing range follow the fields, the dimer boxes and the settings.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +70,14 @@ class PrimerTestPanelTest : public QObject {
         QVERIFY(Label("lolig1").isEmpty());
         QVERIFY(Label("Lchane").isEmpty());
         QVERIFY(Label("T2").startsWith("20nt  Tm=56.8"));
+    }
+
+    void NewSettingsRecomputeTheFigures() {
+        Type("Olig1", "agcgtcagtacgatcgacgt");
+        QVERIFY(Label("T1").startsWith("20nt  Tm=58.2 "));
+        window_->Settings().conditions.NearestNeighbourModel = amplora::oligo::kTwoFour;
+        window_->SettingsApplied();  // as the options window's OK does
+        QVERIFY(Label("T1").startsWith("20nt  Tm=62.0 "));
     }
 
     void CleanEmptiesFieldsAndOutputs() {
