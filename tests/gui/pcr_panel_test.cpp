@@ -124,6 +124,19 @@ class PcrPanelTest : public QObject {
         QVERIFY(Child<QPushButton>("Analysis")->isEnabled());
     }
 
+    void XmlSwitchWritesTheDesignDocument() {
+        window_->findChild<QAction*>("mnuFileExample")->trigger();
+        window_->XmlSwitch()->trigger();
+        QVERIFY(Run(1));
+        QFile xml(QString::fromStdString(window_->ResultXmlFile().string()));
+        QVERIFY(xml.open(QIODevice::ReadOnly));
+        const QByteArray document = xml.readAll();
+        QVERIFY(document.startsWith("<?xml version=\"1.0\"?>"));
+        QVERIFY(document.contains("<PCR>"));
+        QVERIFY(document.contains("<combination id=\"1\">"));
+        QVERIFY(Viewer("Running PCR")->findChild<QPushButton*>("ReportOpenXml") != nullptr);
+    }
+
     void GroupRunWritesCorrectedValuesBack() {
         window_->findChild<QAction*>("mnuFileExample")->trigger();
         Child<QRadioButton>("GrPrimers")->click();
