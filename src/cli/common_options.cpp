@@ -40,7 +40,7 @@ int WriteReport(CliContext& ctx, const std::string& text) {
     if (!ctx.common.output.empty() && ctx.common.output != "-") {
         return WriteTextFile(ctx, ctx.common.output, text);
     }
-    ctx.out << report::ToOutputLineEnds(text, ctx.common.crlf);
+    report::WriteOutputLineEnds(ctx.out, text, ctx.common.crlf);
     return 0;
 }
 

@@ -1,10 +1,14 @@
 #include "design/design_report.hpp"
 
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "design/design_primers_parallel.hpp"
 #include "design/primer_names.hpp"
 #include "report/line_printer.hpp"
 #include "report/number_format.hpp"
+#include "report/progress.hpp"
 #include "report/stamp.hpp"
 
 namespace amplora::design {
@@ -26,32 +30,58 @@ std::string ListHeading(bool leftSide, bool inverse) {
 
 // ">" + name + the temperatures, CG%, weight, length and quality of a primer, without the
 // line end.
-void WritePrimerFigures(LinePrinter& line, const PrimerCandidate& primer) {
-    const std::string degrees = report::kDegreeLabel;
-    line.Text(">" + PrimerName(primer))
-        .Text(" Tm=" + FormatNumber(primer.Tm, "##.0") + degrees)
-        .Text(" Tm(10)=" + FormatNumber(primer.Tm10, "##.0") + degrees)
-        .Text(" CG%=" + FormatNumber(primer.CG, "##.0"))
-        .Text(" MW=" + FormatNumber(primer.MW, "###.0"))
+std::string PrimerFigures(const PrimerCandidate& primer) {
+    const std::string_view degrees = report::kDegreeLabel;
+    std::string text;
+    LinePrinter line(text);
+    line.Text(">")
+        .Text(PrimerName(primer))
+        .Text(" Tm=")
+        .Text(FormatNumber(primer.Tm, "##.0"))
+        .Text(degrees)
+        .Text(" Tm(10)=")
+        .Text(FormatNumber(primer.Tm10, "##.0"))
+        .Text(degrees)
+        .Text(" CG%=")
+        .Text(FormatNumber(primer.CG, "##.0"))
+        .Text(" MW=")
+        .Text(FormatNumber(primer.MW, "###.0"))
         .Text(" ")
         .Number(primer.Sequence.size())
         .Text("bp:")
-        .Text(" PCR efficiency (quality)=" + std::to_string(primer.Quality));
+        .Text(" PCR efficiency (quality)=")
+        .Text(std::to_string(primer.Quality));
+    return text;
 }
+
+// The figures of a side's primers, each formatted once however many combinations show it.
+class FiguresCache {
+  public:
+    explicit FiguresCache(const std::vector<PrimerCandidate>& primers)
+        : primers_(primers), texts_(primers.size()) {}
+
+    const std::string& Of(size_t i) {
+        if (texts_[i].empty()) texts_[i] = PrimerFigures(primers_[i]);
+        return texts_[i];
+    }
+
+  private:
+    const std::vector<PrimerCandidate>& primers_;
+    std::vector<std::string> texts_;  // empty until formatted
+};
 
 // The primer line of a list (ends in " \r\n"), its sequence line and an empty line.
 void WriteListedPrimer(LinePrinter& line, const PrimerCandidate& primer) {
-    WritePrimerFigures(line, primer);
-    line.Line(" ");
-    line.Line("5'-" + primer.Sequence);
+    line.Text(PrimerFigures(primer)).Line(" ");
+    line.Text("5'-").Line(primer.Sequence);
     line.EndLine();
 }
 
 // The primer line of a combination (no trailing blank), its sequence line and an empty line.
-void WriteCombinedPrimer(LinePrinter& line, const PrimerCandidate& primer) {
-    WritePrimerFigures(line, primer);
-    line.EndLine();
-    line.Line("5'-" + primer.Sequence);
+void WriteCombinedPrimer(LinePrinter& line, const std::string& figures,
+                         const PrimerCandidate& primer) {
+    line.Line(figures);
+    line.Text("5'-").Line(primer.Sequence);
     line.EndLine();
 }
 
@@ -96,8 +126,10 @@ void WritePrimerList(std::ostream& out, const SequenceDesign& sequence, bool lef
     }
 }
 
-void WriteCombination(std::ostream& out, const SequenceDesign& sequence,
-                      const Combination& combination) {
+namespace {
+
+void WriteCombinationWith(std::ostream& out, const SequenceDesign& sequence,
+                          const Combination& combination, FiguresCache& left, FiguresCache& right) {
     LinePrinter line(out);
     line.EndLine().EndLine();
     if (combination.Inverse) {
@@ -108,12 +140,22 @@ void WriteCombination(std::ostream& out, const SequenceDesign& sequence,
         line.Text("      Compatible combination of pair primers  =");
     }
     line.Number(combination.Number).EndLine();
-    WriteCombinedPrimer(line, sequence.LeftPrimers[static_cast<size_t>(combination.Left)]);
-    WriteCombinedPrimer(line, sequence.RightPrimers[static_cast<size_t>(combination.Right)]);
+    const auto l = static_cast<size_t>(combination.Left);
+    const auto r = static_cast<size_t>(combination.Right);
+    WriteCombinedPrimer(line, left.Of(l), sequence.LeftPrimers[l]);
+    WriteCombinedPrimer(line, right.Of(r), sequence.RightPrimers[r]);
     if (!combination.Inverse) {
         line.Text("Length of PCR Product=").Number(combination.ProductLength).EndLine();
     }
     WriteAnnealingTemperature(line, combination.Ta);
+}
+
+}  // namespace
+
+void WriteCombination(std::ostream& out, const SequenceDesign& sequence,
+                      const Combination& combination) {
+    FiguresCache left(sequence.LeftPrimers), right(sequence.RightPrimers);
+    WriteCombinationWith(out, sequence, combination, left, right);
 }
 
 void WriteSequenceSection(std::ostream& out, const SequenceDesign& sequence) {
@@ -128,8 +170,9 @@ void WriteSequenceSection(std::ostream& out, const SequenceDesign& sequence) {
     if (sequence.NoPairs()) {
         line.EndLine().Line("No primer pairs found for this sequence.").EndLine();
     }
+    FiguresCache left(sequence.LeftPrimers), right(sequence.RightPrimers);
     for (const Combination& combination : sequence.Combinations) {
-        WriteCombination(out, sequence, combination);
+        WriteCombinationWith(out, sequence, combination, left, right);
     }
     line.EndLine().EndLine();
 }
@@ -151,9 +194,31 @@ void WriteReportClosing(std::ostream& out) {
 
 void WriteDesignReport(std::ostream& out, const DesignResult& result,
                        const report::ReportOptions& options) {
+    WriteDesignReport(out, result, options, 1);
+}
+
+void WriteDesignReport(std::ostream& out, const DesignResult& result,
+                       const report::ReportOptions& options, int32_t threads) {
     WriteReportOpening(out, options);
     WriteGroupHeading(out, result);
-    for (const SequenceDesign& sequence : result.Sequences) WriteSequenceSection(out, sequence);
+    const auto count = static_cast<int32_t>(result.Sequences.size());
+    const int32_t workers = WorkerCount(threads, count);
+    if (workers <= 1) {
+        for (const SequenceDesign& sequence : result.Sequences) {
+            WriteSequenceSection(out, sequence);
+        }
+    } else {
+        std::vector<std::string> sections(result.Sequences.size());
+        report::NullProgress never;
+        ParallelFor(count, workers, never, [&](int32_t i) {
+            std::ostringstream section;
+            WriteSequenceSection(section, result.Sequences[static_cast<size_t>(i)]);
+            sections[static_cast<size_t>(i)] = std::move(section).str();
+        });
+        for (const std::string& section : sections) {
+            out.write(section.data(), static_cast<std::streamsize>(section.size()));
+        }
+    }
     WriteSequencesWithoutPairs(out, result);
     WriteReportClosing(out);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <ostream>
 
 #include "design/design_result.hpp"
@@ -14,6 +15,12 @@ namespace amplora::design {
 // sequences without pairs, and the closing lines.
 void WriteDesignReport(std::ostream& out, const DesignResult& result,
                        const report::ReportOptions& options);
+
+// The whole report with the sequence sections formatted on `threads` worker threads (0: the
+// machine's cores), each into its own buffer and written in sequence order, so the text is
+// the same for any number of threads. The form above uses one thread.
+void WriteDesignReport(std::ostream& out, const DesignResult& result,
+                       const report::ReportOptions& options, int32_t threads);
 
 // The header lines (with "Show Info") and the title line of the report.
 void WriteReportOpening(std::ostream& out, const report::ReportOptions& options);

@@ -27,8 +27,16 @@ std::string SingleText(float value) {
 
 }  // namespace
 
+void LinePrinter::Put(std::string_view text) {
+    if (text_ != nullptr) {
+        text_->append(text);
+    } else {
+        stream_->write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+}
+
 LinePrinter& LinePrinter::Text(std::string_view text) {
-    out_ << text;
+    Put(text);
     const auto lineEnd = text.rfind('\n');
     if (lineEnd == std::string_view::npos) {
         column_ += CharacterCount(text);
@@ -51,13 +59,13 @@ LinePrinter& LinePrinter::Number(float value) {
 
 LinePrinter& LinePrinter::Zone() {
     const int next = (column_ / kZoneWidth + 1) * kZoneWidth;
-    out_ << std::string(static_cast<size_t>(next - column_), ' ');
+    Put(std::string(static_cast<size_t>(next - column_), ' '));
     column_ = next;
     return *this;
 }
 
 LinePrinter& LinePrinter::EndLine() {
-    out_ << "\r\n";
+    Put("\r\n");
     column_ = 0;
     return *this;
 }

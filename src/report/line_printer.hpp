@@ -2,6 +2,7 @@
 #include <concepts>
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace amplora::report {
@@ -19,7 +20,9 @@ class LinePrinter {
   public:
     static constexpr int kZoneWidth = 14;
 
-    explicit LinePrinter(std::ostream& out) : out_(out) {}
+    explicit LinePrinter(std::ostream& out) : stream_(&out) {}
+    // Appends to `text` instead of a stream: the cheap way to build a piece of a line.
+    explicit LinePrinter(std::string& text) : text_(&text) {}
 
     // Writes `text` at the current position. Text may hold line ends of its own (a stored title
     // ends in " \r\n"): the position then counts from the last one.
@@ -49,8 +52,10 @@ class LinePrinter {
 
   private:
     LinePrinter& WholeNumber(std::int64_t value);
+    void Put(std::string_view text);
 
-    std::ostream& out_;
+    std::ostream* stream_ = nullptr;
+    std::string* text_ = nullptr;
     int column_ = 0;
 };
 
