@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <sstream>
 
 #include "design/design_primers.hpp"
+#include "design/design_report.hpp"
 #include "design/settings.hpp"
 #include "design/settings_model.hpp"
 #include "seq/sequence_table.hpp"
@@ -41,5 +43,23 @@ void BM_DesignPrimers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * table.Count());
 }
 BENCHMARK(BM_DesignPrimers)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Writing the text report of that design (about 5.8 MB) on one and on two threads.
+void BM_DesignReport(benchmark::State& state) {
+    const seq::SequenceTable& table = Templates();
+    design::Settings settings = design::DataLoad();
+    design::ApplyAsOk(settings);
+    design::DesignInput input{table, settings, seq::MoleculeType::DnaRna, 0};
+    report::NullProgress progress;
+    design::PcrPanel panel;
+    const design::DesignResult result = design::DesignPrimers(input, panel, progress);
+    const report::ReportOptions options;
+    for (auto _ : state) {
+        std::ostringstream out;
+        design::WriteDesignReport(out, result, options, static_cast<int32_t>(state.range(0)));
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_DesignReport)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

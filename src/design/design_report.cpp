@@ -71,8 +71,9 @@ class FiguresCache {
 };
 
 // The primer line of a list (ends in " \r\n"), its sequence line and an empty line.
-void WriteListedPrimer(LinePrinter& line, const PrimerCandidate& primer) {
-    line.Text(PrimerFigures(primer)).Line(" ");
+void WriteListedPrimer(LinePrinter& line, const std::string& figures,
+                       const PrimerCandidate& primer) {
+    line.Text(figures).Line(" ");
     line.Text("5'-").Line(primer.Sequence);
     line.EndLine();
 }
@@ -105,7 +106,10 @@ void WriteGroupHeading(std::ostream& out, const DesignResult& result) {
     line.EndLine().EndLine();
 }
 
-void WritePrimerList(std::ostream& out, const SequenceDesign& sequence, bool leftSide) {
+namespace {
+
+void WritePrimerListWith(std::ostream& out, const SequenceDesign& sequence, bool leftSide,
+                         FiguresCache& figures) {
     const auto& primers = leftSide ? sequence.LeftPrimers : sequence.RightPrimers;
     const std::string& missingSite =
         leftSide ? sequence.LeftMissingSnpSite : sequence.RightMissingSnpSite;
@@ -121,9 +125,16 @@ void WritePrimerList(std::ostream& out, const SequenceDesign& sequence, bool lef
     line.Text(ListHeading(leftSide, sequence.Inverse)).Number(primers.size()).Line(")");
     line.Line(rule);
     if (!(leftSide ? sequence.ReportLeft : sequence.ReportRight)) return;
-    for (const PrimerCandidate& primer : primers) {
-        if (!primer.Sequence.empty()) WriteListedPrimer(line, primer);
+    for (size_t i = 0; i < primers.size(); ++i) {
+        if (!primers[i].Sequence.empty()) WriteListedPrimer(line, figures.Of(i), primers[i]);
     }
+}
+
+}  // namespace
+
+void WritePrimerList(std::ostream& out, const SequenceDesign& sequence, bool leftSide) {
+    FiguresCache figures(leftSide ? sequence.LeftPrimers : sequence.RightPrimers);
+    WritePrimerListWith(out, sequence, leftSide, figures);
 }
 
 namespace {
@@ -163,14 +174,14 @@ void WriteSequenceSection(std::ostream& out, const SequenceDesign& sequence) {
     line.EndLine();
     out << sequence.Title;
     line.EndLine();
-    WritePrimerList(out, sequence, true);
+    FiguresCache left(sequence.LeftPrimers), right(sequence.RightPrimers);
+    WritePrimerListWith(out, sequence, true, left);
     line.EndLine().EndLine();
-    WritePrimerList(out, sequence, false);
+    WritePrimerListWith(out, sequence, false, right);
     line.EndLine().EndLine();
     if (sequence.NoPairs()) {
         line.EndLine().Line("No primer pairs found for this sequence.").EndLine();
     }
-    FiguresCache left(sequence.LeftPrimers), right(sequence.RightPrimers);
     for (const Combination& combination : sequence.Combinations) {
         WriteCombinationWith(out, sequence, combination, left, right);
     }
