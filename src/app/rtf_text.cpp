@@ -233,8 +233,4 @@ std::string RtfToText(std::string_view rtf) {
     return RtfReader(rtf).Read();
 }
 
-std::string BoxTextFromFile(std::string_view bytes) {
-    return LooksLikeRtf(bytes) ? RtfToText(bytes) : std::string(bytes);
-}
-
 }  // namespace amplora::app

@@ -13,8 +13,4 @@ bool LooksLikeRtf(std::string_view text);
 // \uN as Unicode. Never fails: unbalanced braces and unknown words are tolerated.
 std::string RtfToText(std::string_view rtf);
 
-// The text a sequence file contributes to the sequence box: an RTF document's plain text,
-// any other file as it is.
-std::string BoxTextFromFile(std::string_view bytes);
-
 }  // namespace amplora::app

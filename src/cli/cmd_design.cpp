@@ -106,7 +106,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
     reportOptions.ShowLength = ctx.common.showLength;
     reportOptions.ShowParametr = ctx.common.showParameters;
     std::ostringstream text;
-    design::WriteDesignReport(text, result, reportOptions);
+    design::WriteDesignReport(text, result, reportOptions, ctx.common.threads);
     if (int status = WriteReport(ctx, text.str()); status != 0) return status;
     return WriteDesignOutputs(ctx, result, panel, settings, options.multiplex);
 }

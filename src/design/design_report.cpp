@@ -204,11 +204,6 @@ void WriteReportClosing(std::ostream& out) {
 }
 
 void WriteDesignReport(std::ostream& out, const DesignResult& result,
-                       const report::ReportOptions& options) {
-    WriteDesignReport(out, result, options, 1);
-}
-
-void WriteDesignReport(std::ostream& out, const DesignResult& result,
                        const report::ReportOptions& options, int32_t threads) {
     WriteReportOpening(out, options);
     WriteGroupHeading(out, result);

@@ -12,15 +12,11 @@ namespace amplora::design {
 // read the result and compute nothing.
 
 // The whole report: opening, the group heading, every sequence, the multiplex note on
-// sequences without pairs, and the closing lines.
+// sequences without pairs, and the closing lines. The sequence sections are formatted on
+// `threads` worker threads (0: the machine's cores), each into its own buffer and written in
+// sequence order, so the text is the same for any number of threads.
 void WriteDesignReport(std::ostream& out, const DesignResult& result,
-                       const report::ReportOptions& options);
-
-// The whole report with the sequence sections formatted on `threads` worker threads (0: the
-// machine's cores), each into its own buffer and written in sequence order, so the text is
-// the same for any number of threads. The form above uses one thread.
-void WriteDesignReport(std::ostream& out, const DesignResult& result,
-                       const report::ReportOptions& options, int32_t threads);
+                       const report::ReportOptions& options, int32_t threads = 1);
 
 // The header lines (with "Show Info") and the title line of the report.
 void WriteReportOpening(std::ostream& out, const report::ReportOptions& options);

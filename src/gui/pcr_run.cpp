@@ -32,7 +32,7 @@ ReportBundle DesignBundle(const design::DesignResult& result,
                           const report::ReportOptions& options) {
     ReportBundle bundle;
     std::ostringstream text;
-    design::WriteDesignReport(text, result, options);
+    design::WriteDesignReport(text, result, options, 0);  // on every core
     bundle.text = text.str();
     if (options.XMLview) {
         std::ostringstream xml;

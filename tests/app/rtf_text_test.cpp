@@ -52,8 +52,6 @@ TEST(RtfText, OnlyRtfFilesAreConverted) {
     EXPECT_TRUE(LooksLikeRtf(" \r\n{\\rtf1 x}"));
     EXPECT_FALSE(LooksLikeRtf(">seq {\\rtf1}"));
     EXPECT_FALSE(LooksLikeRtf(""));
-    EXPECT_EQ(BoxTextFromFile(">s\r\n{acgt}\\par\r\n"), ">s\r\n{acgt}\\par\r\n");
-    EXPECT_EQ(BoxTextFromFile("{\\rtf1 >s\\par acgt}"), ">s\nacgt");
 }
 
 }  // namespace amplora::app
