@@ -5,7 +5,8 @@
 namespace amplora::design {
 namespace {
 
-constexpr std::string_view kHelp = R"(   /?                  (Optional) Load current options of PCR primers design
+constexpr std::string_view kHelp =
+    R"(   /?                  (Optional) Load current options of PCR primers design
                                 >  /?
    -npcr               (Optional) standard PCR, example:  > -all -nPCR
    -ipcr               (Optional) inverted PCR, example:  > -all -iPCR

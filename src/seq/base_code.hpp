@@ -19,6 +19,8 @@ inline constexpr auto kBaseCodes = MakeBaseCodes();
 
 // The two-bit code of a lower-case nucleotide letter: 0..3 for a, c, g, t; -1 for every other
 // character (capitals, degenerate letters, gaps).
-constexpr int BaseCode(char c) { return detail::kBaseCodes[static_cast<unsigned char>(c)]; }
+constexpr int BaseCode(char c) {
+    return detail::kBaseCodes[static_cast<unsigned char>(c)];
+}
 
 }  // namespace amplora::seq
