@@ -51,49 +51,43 @@ std::string PurPyrCode(std::string_view text) {
     return out;
 }
 
-std::string CleanSequence(std::string_view text, std::string& dna) {
-    std::string protein;
-    dna.clear();
-    protein.reserve(text.size());
-    dna.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case 'a':
-            case 'c':
-            case 'g':
-            case 't':
-            case 'n':
-            case 'm':
-            case 'r':
-            case 'w':
-            case 's':
-            case 'y':
-            case 'k':
-            case 'v':
-            case 'h':
-            case 'd':
-            case 'b':
-            case 'i':
-                dna += c;
-                protein += c;
-                break;
-            case 'u':
-                dna += 't';
-                break;
-            case 'e':
-            case 'f':
-            case 'l':
-            case 'p':
-            case 'q':
-            case 'z':
-            case '*':
-            case 'x':
-                protein += c;
-                break;
-            default:
-                break;
-        }
+namespace {
+
+// What CleanSequence keeps of each character: the letter it adds to the DNA (0: none) and
+// whether the protein keeps the character itself.
+struct CleanEntry {
+    char dna = 0;
+    bool protein = false;
+};
+
+constexpr std::array<CleanEntry, 256> MakeCleanTable() {
+    std::array<CleanEntry, 256> table{};
+    for (char c : std::string_view("acgtnmrwsykvhdbi")) {
+        table[static_cast<unsigned char>(c)] = {c, true};
     }
+    table['u'] = {'t', false};
+    for (char c : std::string_view("eflpqz*x")) table[static_cast<unsigned char>(c)] = {0, true};
+    return table;
+}
+
+constexpr auto kCleanTable = MakeCleanTable();
+
+}  // namespace
+
+std::string CleanSequence(std::string_view text, std::string& dna) {
+    std::string protein(text.size(), '\0');
+    dna.resize(text.size());
+    char* d = dna.data();
+    char* p = protein.data();
+    for (char c : text) {
+        const CleanEntry& entry = kCleanTable[static_cast<unsigned char>(c)];
+        *d = entry.dna;
+        d += entry.dna != 0;
+        *p = c;
+        p += entry.protein;
+    }
+    dna.resize(static_cast<size_t>(d - dna.data()));
+    protein.resize(static_cast<size_t>(p - protein.data()));
     return protein;
 }
 

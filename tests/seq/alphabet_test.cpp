@@ -34,6 +34,8 @@ TEST(CleanSequence, SplitsIntoProteinAndNucleotideLetters) {
     std::string dna = "stale";
     EXPECT_EQ(CleanSequence("AC gt-u\nxe1", dna), "gtxe");
     EXPECT_EQ(dna, "gtt");
+    EXPECT_EQ(CleanSequence("abcdefghijklmnopqrstuvwxyz*-", dna), "abcdefghiklmnpqrstvwxyz*");
+    EXPECT_EQ(dna, "abcdghikmnrsttvwy");
 }
 
 TEST(HasSequenceLetters, CountsOnlyTheTwentyLetters) {
