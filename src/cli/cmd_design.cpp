@@ -3,6 +3,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
@@ -107,7 +108,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
     reportOptions.ShowParametr = ctx.common.showParameters;
     std::ostringstream text;
     design::WriteDesignReport(text, result, reportOptions, ctx.common.threads);
-    if (int status = WriteReport(ctx, text.str()); status != 0) return status;
+    if (int status = WriteReport(ctx, std::move(text).str()); status != 0) return status;
     return WriteDesignOutputs(ctx, result, panel, settings, options.multiplex);
 }
 

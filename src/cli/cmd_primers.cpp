@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
@@ -84,7 +85,7 @@ int RunPrimers(CliContext& ctx, PrimersOptions& options) {
     const auto result = RunWithProgress(ctx, ws.Table(), parameters, settings.conditions);
     std::ostringstream text;
     tools::WritePrimerListReport(text, result);
-    if (int status = WriteReport(ctx, text.str()); status != 0) return status;
+    if (int status = WriteReport(ctx, std::move(text).str()); status != 0) return status;
     if (!ctx.common.xmlFile.empty()) {
         std::ostringstream xml;
         tools::WritePrimerListXml(xml, result);

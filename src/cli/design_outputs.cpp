@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "app/multiplex_input.hpp"
 #include "cli/progress_output.hpp"
@@ -106,7 +107,7 @@ int WriteMultiplex(CliContext& ctx, const design::DesignResult& result,
     std::ostringstream text;
     design::WriteMultiplexReport(text, analysis, options);
     const std::string path = flags.reportFile.empty() ? kDefaultMultiplexReport : flags.reportFile;
-    return WriteTextFile(ctx, path, text.str());
+    return WriteTextFile(ctx, path, std::move(text).str());
 }
 
 }  // namespace
