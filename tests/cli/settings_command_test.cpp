@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "cli/run_cli.hpp"
 #include "design/settings_file.hpp"
@@ -36,7 +38,8 @@ std::string ReadFile(const fs::path& path) {
 class SettingsCommand : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / "amplora-settings-cli-test";
+        // One folder per test process: ctest runs the tests of this fixture side by side.
+        dir_ = fs::temp_directory_path() / ("amplora-settings-cli-" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

@@ -1,9 +1,11 @@
 #include "design/dataset.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace amplora::design {
 namespace {
@@ -11,10 +13,15 @@ namespace {
 class DataSetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = std::filesystem::temp_directory_path() / "amplora-dataset-test.fa";
+        // One folder per test process: ctest runs the tests of this fixture side by side.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("amplora-dataset-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir_);
+        path_ = dir_ / "amplora-dataset-test.fa";
         std::ofstream(path_, std::ios::binary) << ">One\nACGTAC\n>two\nggn-xx\r\n>three\nTTT\n";
     }
-    void TearDown() override { std::filesystem::remove(path_); }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
     std::filesystem::path path_;
 };
 
