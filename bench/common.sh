@@ -1,12 +1,16 @@
 # Shell helpers of the compare-*.sh scripts (sourced, not run).
 
-# need COMMAND PACKAGE: installs the Debian package when COMMAND is missing.
-need() {
-    command -v "$1" >/dev/null && return
-    echo "installing $2" >&2
+# need_package PACKAGE: installs the Debian package.
+need_package() {
+    echo "installing $1" >&2
     local sudo=""
     [ "$(id -u)" = 0 ] || sudo=sudo
-    $sudo apt-get install -y -qq "$2" >/dev/null || { $sudo apt-get update -qq && $sudo apt-get install -y -qq "$2" >/dev/null; }
+    $sudo apt-get install -y -qq "$1" >/dev/null || { $sudo apt-get update -qq && $sudo apt-get install -y -qq "$1" >/dev/null; }
+}
+
+# need COMMAND PACKAGE: installs the Debian package when COMMAND is missing.
+need() {
+    command -v "$1" >/dev/null || need_package "$2"
 }
 
 # measure NAME COMMAND...: runs the command $BENCH_REPEAT times (default 3, standard output

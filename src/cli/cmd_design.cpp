@@ -8,6 +8,7 @@
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
 #include "cli/design_outputs.hpp"
+#include "cli/design_run_options.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/settings_input.hpp"
 #include "cli/workspace_input.hpp"
@@ -30,6 +31,7 @@ struct DesignOptions {
     std::string minSizeDiff;
     std::string maxSets;
     MultiplexFlags multiplex;
+    DesignRunOptions run;
 };
 
 const std::map<std::string, design::PanelMode>& ModeNames() {
@@ -86,9 +88,11 @@ void NoteCorrections(CliContext& ctx, const design::PcrPanel& given, const desig
 int RunDesign(CliContext& ctx, const DesignOptions& options) {
     design::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
+    ApplySettingKeys(ctx, options.run, settings);
     app::Workspace ws;
     ws.comline = settings.comline;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    ApplyTags(options.run, ws.Table());
     if (int status = CheckDesignOutputs(ctx, options.multiplex); status != 0) return status;
 
     const design::PcrPanel given = MakePanel(options);
@@ -101,6 +105,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
         result = design::DesignPrimers(input, panel, *progress);
     }
     NoteCorrections(ctx, given, panel);
+    NoteSequencesWithoutPairs(ctx, result);
 
     report::ReportOptions reportOptions = settings.preferences.report;
     reportOptions.ShowInfo = ctx.common.info;
@@ -135,6 +140,7 @@ CommandAction AddDesignCommand(CLI::App& app, CliContext& ctx) {
                     "multiplex: maximum compatible pair combinations reported (default 100)")
         ->check(CLI::Number);
     AddMultiplexOptions(*sub, o->multiplex);
+    AddDesignRunOptions(*sub, o->run);
     return [&ctx, o] { return RunDesign(ctx, *o); };
 }
 

@@ -80,7 +80,10 @@ class Scanner {
                                                  : std::string_view(s.Others)),
           rules_(CorrectedRules(s, s.Region.size())),
           out_(out) {
-        if (s.CopyTest) othersIndex_.emplace(others_);
+        if (s.CopyTest) {
+            othersIndex_.emplace(others_);
+            sites_.emplace(*othersIndex_);
+        }
     }
 
     void OrdinaryScan();
@@ -100,7 +103,8 @@ class Scanner {
     const ScanPlacement& placement_;
     std::string_view region_;
     std::string_view others_;
-    std::optional<oligo::SeedIndex> othersIndex_;  // with the repetition test on
+    std::optional<oligo::SeedIndex> othersIndex_;             // with the repetition test on
+    mutable std::optional<oligo::BindingSiteCounter> sites_;  // counts on othersIndex_
     ScanRules rules_;
     std::vector<PrimerCandidate>& out_;
 };
@@ -128,7 +132,7 @@ bool Scanner::PassesEndTests(int32_t start, std::string_view w, ClampTest& clamp
 }
 
 bool Scanner::Repeated(std::string_view w) const {
-    return oligo::BindingSiteCount(*othersIndex_, w, s_.Mismatch5, s_.ProcentSimilar) > 1;
+    return sites_->Count(w, s_.Mismatch5, s_.ProcentSimilar) > 1;
 }
 
 bool Scanner::HasSelfDimer(std::string_view w) const {

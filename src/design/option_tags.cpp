@@ -50,6 +50,16 @@ std::string OptionString(std::string_view title) {
     return std::string(blank == npos ? title : title.substr(blank));
 }
 
+std::string TitleWithTags(std::string_view title, std::string_view tags) {
+    std::string_view text = title;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.remove_suffix(1);
+    }
+    std::string tagged(text.empty() ? ">" : text);
+    tagged.append(" ").append(tags).append(" \r\n");
+    return tagged;
+}
+
 std::optional<std::string> TagValue(std::string_view text, std::string_view tag) {
     size_t at = text.find(tag);
     if (at == npos) return std::nullopt;

@@ -11,6 +11,10 @@ namespace amplora::design {
 // The option string of a title: from its first blank to its end (the whole title without one).
 std::string OptionString(std::string_view title);
 
+// `title` (a stored title, ">" + text + " \r\n") with `tags` written at the end of its text,
+// after one blank, as if the user had typed them there.
+std::string TitleWithTags(std::string_view title, std::string_view tags);
+
 // The value of the tag `tag` in `text`: from the character after the tag's first occurrence
 // (plain, case-sensitive search) to the character before the next blank. Nothing when the tag
 // is absent or no blank follows it.

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -202,6 +204,52 @@ std::string JoinLines(std::string_view text) {
     return joined;
 }
 
+// Reads every key that the joined text holds.
+void ReadKeys(std::string joined, Settings& settings) {
+    KeyReader reader(std::move(joined));
+    ReadGeneral(reader, settings);
+    ReadSide(reader, settings, Side::Left);
+    ReadSide(reader, settings, Side::Right);
+    if (auto mask = reader.ValueUntil("CGclamMask =", '<')) settings.CGclamMask = *mask;
+}
+
+// The key of a line "Save" writes: the text before its "=", without blanks; empty for a
+// section heading or an empty line.
+std::string_view LineKey(std::string_view line) {
+    const size_t equals = line.find('=');
+    if (equals == npos) return {};
+    return seq::TrimBlanks(line.substr(0, equals));
+}
+
+// The lines of the text "Save" writes for `settings` (without their CR LF).
+std::vector<std::string> SavedLines(const Settings& settings) {
+    std::vector<std::string> lines;
+    std::istringstream text(SaveOptionsText(settings));
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Edits needed to turn `a` into `b` (letters compared with case ignored).
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
 }  // namespace
 
 std::string SaveOptionsText(const Settings& s) {
@@ -232,11 +280,43 @@ std::string SaveOptionsText(const Settings& s) {
 void ReadSettingsText(std::string_view fileText, Settings& settings) {
     std::string joined = JoinLines(fileText);
     if (joined.size() <= kShortestFile) return;
-    KeyReader reader(std::move(joined));
-    ReadGeneral(reader, settings);
-    ReadSide(reader, settings, Side::Left);
-    ReadSide(reader, settings, Side::Right);
-    if (auto mask = reader.ValueUntil("CGclamMask =", '<')) settings.CGclamMask = *mask;
+    ReadKeys(std::move(joined), settings);
+}
+
+std::vector<std::string> SettingsFileKeys() {
+    std::vector<std::string> keys;
+    for (const std::string& line : SavedLines(Settings{})) {
+        if (std::string_view key = LineKey(line); !key.empty()) keys.emplace_back(key);
+    }
+    return keys;
+}
+
+bool ReadSettingsKey(std::string_view key, std::string_view value, Settings& settings) {
+    if (value.find_first_of("\r\n=") != npos) return false;
+    const std::string wanted = seq::ToLower(key);
+    for (const std::string& line : SavedLines(settings)) {
+        const std::string_view lineKey = LineKey(line);
+        if (lineKey.empty() || seq::ToLower(lineKey) != wanted) continue;
+        // The line as "Save" writes it, with `value` in place of the saved value.
+        size_t valueStart = line.find('=') + 1;
+        if (valueStart < line.size() && line[valueStart] == ' ') ++valueStart;
+        const std::string end = line.back() == '<' ? "<" : "";
+        ReadKeys(JoinLines(line.substr(0, valueStart) + std::string(value) + end), settings);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count) {
+    std::vector<std::pair<size_t, std::string>> ranked;
+    for (std::string& known : SettingsFileKeys()) {
+        ranked.emplace_back(EditDistance(key, known), std::move(known));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> closest;
+    for (size_t i = 0; i < ranked.size() && i < count; ++i) closest.push_back(ranked[i].second);
+    return closest;
 }
 
 bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "design/settings.hpp"
 
@@ -18,6 +19,19 @@ std::string SaveOptionsText(const Settings& settings);
 // ignored. The concentrations only fill the concentration boxes; with synchronising on, a
 // side value also goes to its twin. Never fails.
 void ReadSettingsText(std::string_view fileText, Settings& settings);
+
+// The keys of the settings file in the order "Save" writes them ("SynchronizingParameters",
+// "LminTm", "CGclamMask", ...).
+std::vector<std::string> SettingsFileKeys();
+
+// Reads one key of the settings file with `value` as its text, exactly as ReadSettingsText
+// reads that key in a file: its width, range and fallback, and with synchronising on a side
+// value also goes to its twin. The key is matched with case ignored. Returns false, changing
+// nothing, when `key` is not a key of the file or `value` holds a line break or "=".
+bool ReadSettingsKey(std::string_view key, std::string_view value, Settings& settings);
+
+// Up to `count` keys of the settings file closest in spelling to `key`, closest first.
+std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count);
 
 // Reads the settings file at `path` into `settings` (ReadSettingsText). Returns false when the
 // file cannot be opened; the settings are then unchanged.

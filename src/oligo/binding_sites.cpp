@@ -19,15 +19,24 @@ struct Overlap {
     int length;
 };
 
+// Counts the sites of one primer; `marks` holds a 0 for every template position 1..Lt and is
+// left so, with the positions this count marked listed in `marked`.
 class SiteCounter {
   public:
-    SiteCounter(const SeedIndex& index, int32_t mismatch3, double similarity)
+    SiteCounter(const SeedIndex& index, int32_t mismatch3, double similarity,
+                std::vector<uint8_t>& marks, std::vector<std::pair<int, int>>& marked)
         : index_(index),
           templ_(index.Template()),
           lt_(static_cast<int>(templ_.size())),
           mismatch3_(mismatch3),
           threshold_(similarity - 0.1),
-          marks_(templ_.size() + 1, 0) {}
+          marks_(marks),
+          marked_(marked) {}
+
+    ~SiteCounter() {
+        for (auto [first, last] : marked_) std::fill(&marks_[first], &marks_[last] + 1, 0);
+        marked_.clear();
+    }
 
     // Direct strand: the 3' end of the primer is at the right of each overlap.
     int32_t CountDirect(std::string_view primer) {
@@ -116,7 +125,11 @@ class SiteCounter {
     }
 
     void Mark(int first, int length) {
-        for (int t = std::max(first, 1); t < first + length && t <= lt_; ++t) marks_[t] = 1;
+        const int from = std::max(first, 1);
+        const int to = std::min(first + length - 1, lt_);
+        if (from > to) return;
+        std::fill(&marks_[from], &marks_[to] + 1, 1);
+        marked_.emplace_back(from, to);
     }
 
     const SeedIndex& index_;
@@ -124,10 +137,28 @@ class SiteCounter {
     int lt_;
     int32_t mismatch3_;
     double threshold_;
-    std::vector<uint8_t> marks_;  // 1..Lt
+    std::vector<uint8_t>& marks_;  // 1..Lt
+    std::vector<std::pair<int, int>>& marked_;
 };
 
 }  // namespace
+
+BindingSiteCounter::BindingSiteCounter(const SeedIndex& templ)
+    : index_(templ), marks_(templ.Template().size() + 1, 0) {}
+
+int32_t BindingSiteCounter::Count(std::string_view primer, int32_t mismatch3, double similarity) {
+    if (primer.size() < 10 || index_.Template().size() < 10) return 0;
+    if (similarity > 100) similarity = 100;
+    if (similarity < 50) similarity = 80;
+    if (mismatch3 > 5) mismatch3 = 2;
+    if (mismatch3 < 0) mismatch3 = 1;
+    if (similarity > 95) mismatch3 = 0;
+
+    SiteCounter counter(index_, mismatch3, similarity, marks_, marked_);
+    int32_t count = counter.CountDirect(primer);
+    count += counter.CountComplementary(seq::StrandConvert(primer, seq::kAntiReverse));
+    return count;
+}
 
 int32_t BindingSiteCount(std::string_view templ, std::string_view primer, int32_t mismatch3,
                          double similarity) {
@@ -137,17 +168,7 @@ int32_t BindingSiteCount(std::string_view templ, std::string_view primer, int32_
 
 int32_t BindingSiteCount(const SeedIndex& templ, std::string_view primer, int32_t mismatch3,
                          double similarity) {
-    if (primer.size() < 10 || templ.Template().size() < 10) return 0;
-    if (similarity > 100) similarity = 100;
-    if (similarity < 50) similarity = 80;
-    if (mismatch3 > 5) mismatch3 = 2;
-    if (mismatch3 < 0) mismatch3 = 1;
-    if (similarity > 95) mismatch3 = 0;
-
-    SiteCounter counter(templ, mismatch3, similarity);
-    int32_t count = counter.CountDirect(primer);
-    count += counter.CountComplementary(seq::StrandConvert(primer, seq::kAntiReverse));
-    return count;
+    return BindingSiteCounter(templ).Count(primer, mismatch3, similarity);
 }
 
 }  // namespace amplora::oligo

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "oligo/seed_index.hpp"
 
@@ -15,8 +17,23 @@ namespace amplora::oligo {
 int32_t BindingSiteCount(std::string_view templ, std::string_view primer, int32_t mismatch3,
                          double similarity);
 
-// BindingSiteCount on an indexed template, for many primers against one template.
+// BindingSiteCount on an indexed template.
 int32_t BindingSiteCount(const SeedIndex& templ, std::string_view primer, int32_t mismatch3,
                          double similarity);
+
+// BindingSiteCount of many primers against one indexed template. The per-position marks are
+// allocated once and only the positions a count marked are cleared after it, so a count
+// costs its seed visits, not the template's length. One counter serves one thread.
+class BindingSiteCounter {
+  public:
+    explicit BindingSiteCounter(const SeedIndex& templ);
+
+    int32_t Count(std::string_view primer, int32_t mismatch3, double similarity);
+
+  private:
+    const SeedIndex& index_;
+    std::vector<uint8_t> marks_;               // 1..Lt, all 0 between counts
+    std::vector<std::pair<int, int>> marked_;  // ranges the current count marked
+};
 
 }  // namespace amplora::oligo

@@ -34,11 +34,13 @@ float MotifBonus(std::string_view oligo) {
 }
 
 // Deviation of a stretch from the wanted CG percent, a 1:1 pyrimidine/purine ratio and plain
-// letters.
-float CompositionPenalty(std::string_view text, float wantedCG) {
+// letters. The two deviations are single-precision; the constant 1.1 of the degenerate share
+// stays a double, so the penalty is a double.
+double CompositionPenalty(std::string_view text, float wantedCG) {
     BaseComposition comp(text);
-    return std::fabs(wantedCG - comp.CGPercent) + 10 * std::fabs(1 - comp.PyrPurRatio) +
-           1.1f * static_cast<float>(comp.DegenerateCount);
+    const float deviation =
+        std::fabs(wantedCG - comp.CGPercent) + 10 * std::fabs(1 - comp.PyrPurRatio);
+    return deviation + 1.1 * comp.DegenerateCount;
 }
 
 // Applies the self-dimer rule to `q`: a 3'-end dimer resets the score, every other dimer
@@ -64,8 +66,8 @@ int32_t PrimerQuality(std::string_view oligo) {
     q = SelfDimerScore(oligo, q) + 40;
     std::string_view end3 = oligo.substr(oligo.size() - kEndLength);
     std::string_view end5 = oligo.substr(0, kEndLength);
-    q -= CompositionPenalty(oligo, 60);
-    q -= CompositionPenalty(end3, 70);
+    q = static_cast<float>(q - CompositionPenalty(oligo, 60));
+    q = static_cast<float>(q - CompositionPenalty(end3, 70));
     q = q + MeltingTemperature(oligo, ReferenceConditions(kSugimoto)) - 60;
     q = q + MeltingTemperature(end3, ReferenceConditions(kAllawi)) - 20;
     q = q + MeltingTemperature(end5, ReferenceConditions(kAllawi)) - 30;

@@ -103,33 +103,35 @@ std::string TitleToName(std::string_view title) {
 
 float OligoMW(std::string_view text) {
     if (text.empty()) return 0.0f;
+    // Each weight is a decimal constant added in double precision; the sum is stored back in
+    // single precision after every addition.
     float sum = -61.964f;
     for (char c : text) {
-        float w;
+        double w;
         switch (c) {
             case 'a':
-                w = 313.209f;
+                w = 313.209;
                 break;
             case 't':
-                w = 304.196f;
+                w = 304.196;
                 break;
             case 'c':
-                w = 289.184f;
+                w = 289.184;
                 break;
             case 'g':
-                w = 329.208f;
+                w = 329.208;
                 break;
             case 'u':
-                w = 290.169f;
+                w = 290.169;
                 break;
             case 'i':
-                w = 314.194f;
+                w = 314.194;
                 break;
             default:
-                w = 309.0f;
+                w = 309.0;
                 break;
         }
-        sum = sum + w;
+        sum = static_cast<float>(sum + w);
     }
     return sum;
 }

@@ -55,11 +55,12 @@ std::string SelfTest(const std::string& text, const TwoOligoParameters& p,
     return words;
 }
 
-// The least length that gets quality, Tm and Tm10.
-constexpr size_t kFiguresLength = 7;
+// The least lengths that get quality, Tm, Tm10 and the self test: oligo 1 from 5 bases,
+// oligo 2 from 7.
+constexpr size_t kOligo1FiguresLength = 5;
+constexpr size_t kOligo2FiguresLength = 7;
 
-// `selfTestLength` is the least length that gets a self test (5 for oligo 1, 7 for oligo 2).
-OligoFigures Analyse(std::string_view field, size_t selfTestLength, const TwoOligoParameters& p,
+OligoFigures Analyse(std::string_view field, size_t figuresLength, const TwoOligoParameters& p,
                      const oligo::ReactionConditions& conditions, oligo::DimerList& records,
                      TwoOligoOutputs& out) {
     OligoFigures f;
@@ -69,7 +70,7 @@ OligoFigures Analyse(std::string_view field, size_t selfTestLength, const TwoOli
     const auto weight = report::RoundHalfEven(seq::OligoMW(f.text));
     const float cg = oligo::BaseComposition(f.text).CGPercent;
     int32_t quality = 0;
-    if (length >= kFiguresLength) {
+    if (length >= figuresLength) {
         quality = oligo::PrimerQuality(f.text);
         f.tm10 = oligo::Tm10(f.text, conditions);
         f.tm = oligo::MeltingTemperature(f.text, conditions);
@@ -80,7 +81,7 @@ OligoFigures Analyse(std::string_view field, size_t selfTestLength, const TwoOli
     if (cg > 0) f.summary += " CG%=" + FormatNumber(cg, "##.0");
     if (weight > 0) f.summary += " MW=" + std::to_string(weight);
     if (quality > 0) f.summary += " Quality=" + FormatNumber(static_cast<float>(quality), "###.0");
-    if (length >= selfTestLength) f.summary += SelfTest(f.text, p, records, out);
+    if (length >= figuresLength) f.summary += SelfTest(f.text, p, records, out);
     return f;
 }
 
@@ -96,8 +97,10 @@ TwoOligoOutputs CheckTwoOligos(std::string_view oligo1, std::string_view oligo2,
                                const oligo::ReactionConditions& conditions) {
     TwoOligoOutputs out;
     oligo::DimerList records;
-    const OligoFigures one = Analyse(oligo1, 5, parameters, conditions, records, out);
-    const OligoFigures two = Analyse(oligo2, 7, parameters, conditions, records, out);
+    const OligoFigures one =
+        Analyse(oligo1, kOligo1FiguresLength, parameters, conditions, records, out);
+    const OligoFigures two =
+        Analyse(oligo2, kOligo2FiguresLength, parameters, conditions, records, out);
     out.T1 = one.summary;
     out.T2 = two.summary;
 

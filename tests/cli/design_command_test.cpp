@@ -372,5 +372,79 @@ TEST_F(DesignCommandTest, FailuresAndCorrections) {
     }
 }
 
+TEST_F(DesignCommandTest, TagsActAsIfWrittenAtTheEndOfEveryTitle) {
+    const std::string tags = "(300-1400) -npc=4";
+    const std::string written = Fasta("written.fa", {"t1 " + tags, "t2 " + tags}, 1500);
+    const std::string plain = Fasta("plain.fa", {"t1", "t2"}, 1500);
+    const CliRun expected = Amplora({"design", "--defaults", "--no-info", written});
+    const CliRun tagged = Amplora({"design", "--defaults", "--no-info", "--tags", tags, plain});
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    ASSERT_EQ(tagged.status, 0) << tagged.err;
+    EXPECT_TRUE(Holds(expected.out, "Length of PCR Product="));
+    EXPECT_EQ(tagged.out, expected.out);
+    EXPECT_NE(tagged.out, Amplora({"design", "--defaults", "--no-info", plain}).out);
+}
+
+TEST_F(DesignCommandTest, SetReadsKeysAsTheSettingsFileDoes) {
+    const CliRun shown = Amplora({"settings", "show", "--defaults"});
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    std::string text = shown.out;
+    // With synchronising on, a side's key sets its twin too; in a file the right side's line
+    // comes last, so the file changes both.
+    for (auto [from, to] : {std::pair{"LminTm = 55", "LminTm = 58"},
+                            std::pair{"RminTm = 55", "RminTm = 58"},
+                            std::pair{"KClConcentration(M) = 0.05", "KClConcentration(M) = 0.1"},
+                            std::pair{"LmaxCG = 65", "LmaxCG = 60"},
+                            std::pair{"RmaxCG = 65", "RmaxCG = 60"}}) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, std::string(from).size(), to);
+    }
+    const std::filesystem::path file = dir_ / "ampl.ini";
+    std::ofstream(file, std::ios::binary) << text;
+
+    const CliRun fromFile = Amplora({"design", "--settings", file.string(), "--example"});
+    const CliRun fromSet = Amplora({"design", "--defaults", "--example", "--set", "LminTm=58",
+                                    "--set", "kclconcentration(m)=0.1", "--set", "LmaxCG=60"});
+    ASSERT_EQ(fromSet.status, 0) << fromSet.err;
+    EXPECT_EQ(fromSet.err, "");
+    EXPECT_EQ(fromSet.out, fromFile.out);
+    EXPECT_NE(fromSet.out, Amplora({"design", "--defaults", "--example"}).out);
+}
+
+TEST_F(DesignCommandTest, SetRefusesUnknownKeysNamingTheClosest) {
+    const struct {
+        std::string set;
+        std::string err;
+    } cases[] = {
+        {"LminTn=58", "unknown settings key \"LminTn\"; closest keys: LminTm"},
+        {"minprimerlen=18", "closest keys: Lminprimerlen Rminprimerlen"},
+        {"LminTm", "expected KEY=VALUE"},
+        {"LminTm=5=8", "must be one line without \"=\""},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Amplora({"design", "--defaults", "--example", "--set", c.set});
+        EXPECT_EQ(run.status, 2) << c.set;
+        EXPECT_THAT(run.err, HasSubstr(c.err)) << c.set;
+        EXPECT_EQ(run.out, "") << c.set;
+    }
+}
+
+TEST_F(DesignCommandTest, SequencesWithoutPairsGetOneHintOnStderr) {
+    const std::string tight = Fasta("tight.fa", {"s1 (30-40)", "s2 (30-40)", "s3"}, 1200);
+    const CliRun run = Amplora({"design", "--defaults", tight});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "amplora: 2 of 3 sequences got no primer pairs; allowed product sizes 30-40 bp "
+              "(change them with the title tag \"(MIN-MAX)\" or --tags \"(MIN-MAX)\")\n");
+    EXPECT_TRUE(Holds(run.out, "No primer pairs found for this sequence."));
+    EXPECT_FALSE(Holds(run.out, "allowed product sizes"));
+
+    const CliRun help = Amplora({"design", "--help"});
+    for (const char* part : {"--tags", "--set", "amplora tags help"}) {
+        EXPECT_TRUE(Holds(help.out, part)) << part;
+    }
+}
+
 }  // namespace
 }  // namespace amplora::cli

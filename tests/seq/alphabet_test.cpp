@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "report/number_format.hpp"
+
 namespace amplora::seq {
 
 struct StrandCase {
@@ -52,9 +54,14 @@ TEST(TitleToName, StripsMarkerAndLineEnd) {
 
 TEST(OligoMW, SumsInSinglePrecision) {
     EXPECT_EQ(OligoMW(""), 0.0f);
-    EXPECT_EQ(OligoMW("a"), -61.964f + 313.209f);
+    EXPECT_EQ(OligoMW("a"), static_cast<float>(-61.964f + 313.209));
     EXPECT_FLOAT_EQ(OligoMW("a"), 251.245f);
-    EXPECT_FLOAT_EQ(OligoMW("n"), -61.964f + 309.0f);
+    EXPECT_EQ(OligoMW("n"), static_cast<float>(-61.964f + 309.0));
+}
+
+TEST(OligoMW, AddsEachWeightInDoubleBeforeStoringTheSum) {
+    // Rounding the weights to single first gives 6944.55, printed "6944.6" instead of "6944.5".
+    EXPECT_EQ(report::FormatNumber(OligoMW("agcatttcgctacgacctcccag"), "####.0"), "6944.5");
 }
 
 TEST(ParseNumbers, LenientReading) {

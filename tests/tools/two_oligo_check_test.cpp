@@ -70,15 +70,19 @@ TEST(TwoOligoCheck, AnnealingRangeFollowsWhichOligosAreLongEnough) {
     EXPECT_EQ(Check("acgtg", "acgtgc").Ta1, "");  // neither has 7 bases
 }
 
-TEST(TwoOligoCheck, ShortOligosGetSelfTestOnlyInFieldOne) {
-    const auto out = Check("gcgca", "gcgca");
-    EXPECT_THAT(out.T1, StartsWith("5nt  CG%=80.0 MW="));
-    EXPECT_THAT(out.T1, Not(HasSubstr("Tm=")));
-    EXPECT_THAT(out.T1, Not(HasSubstr("Quality=")));
-    EXPECT_THAT(out.T1, EndsWith("  No Dimer"));  // self test run
-    EXPECT_THAT(out.T2, StartsWith("5nt  CG%=80.0 MW="));
-    EXPECT_THAT(out.T2, Not(HasSubstr("Dimer")));  // no self test in field 2
-    EXPECT_THAT(out.T2, Not(HasSubstr("Tm=")));
+TEST(TwoOligoCheck, Oligo1GetsFiguresFromFiveBasesOligo2FromSeven) {
+    EXPECT_EQ(Check("gctaa", "ttagagtg").T1, "5nt  CG%=40.0 MW=1487 Quality=20.0  No Dimer");
+    EXPECT_THAT(Check("gatgcg", "").T1, StartsWith("6nt  Tm=12.5 Tm10=12.5 CG%=66.7"));
+
+    // The same short oligos in field 2: composition and weight only, no self test.
+    for (const char* shortOligo : {"gctaa", "gatgcg"}) {
+        const auto out = Check("", shortOligo);
+        EXPECT_THAT(out.T2, Not(HasSubstr("Tm"))) << shortOligo;
+        EXPECT_THAT(out.T2, Not(HasSubstr("Quality="))) << shortOligo;
+        EXPECT_THAT(out.T2, Not(HasSubstr("Dimer"))) << shortOligo;
+    }
+    EXPECT_THAT(Check("acgtgc", "").T1, HasSubstr("Dimer"));  // self test from 5 bases
+    EXPECT_THAT(Check("", "acgtgca").T2, HasSubstr("Quality="));
 }
 
 TEST(TwoOligoCheck, FieldsAreCleanedAndEmptyFieldsClearTheirLabels) {

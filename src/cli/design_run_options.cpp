@@ -1,0 +1,98 @@
+#include "cli/design_run_options.hpp"
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <utility>
+
+#include "design/option_tags.hpp"
+#include "design/settings_file.hpp"
+#include "design/settings_model.hpp"
+#include "seq/alphabet.hpp"
+
+namespace amplora::cli {
+namespace {
+
+constexpr size_t kClosestKeys = 3;
+
+// KEY and VALUE of "KEY=VALUE" (VALUE empty without "=").
+std::pair<std::string, std::string> SplitKeyValue(const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos) return {text, ""};
+    return {text.substr(0, equals), text.substr(equals + 1)};
+}
+
+// Why "KEY=VALUE" cannot be read as a settings-file key; empty when it can.
+std::string CheckKeyValue(const std::string& text) {
+    if (text.find('=') == std::string::npos) return "expected KEY=VALUE, got \"" + text + "\"";
+    const auto [key, value] = SplitKeyValue(text);
+    design::Settings scratch;
+    if (design::ReadSettingsKey(key, value, scratch)) return "";
+    const auto known = design::SettingsFileKeys();
+    const bool keyKnown = std::any_of(known.begin(), known.end(), [&](const std::string& k) {
+        return seq::ToLower(k) == seq::ToLower(key);
+    });
+    if (keyKnown) return "the value of " + key + " must be one line without \"=\"";
+    std::string message = "unknown settings key \"" + key + "\"; closest keys:";
+    for (const std::string& close : design::ClosestSettingsKeys(key, kClosestKeys)) {
+        message += " " + close;
+    }
+    return message;
+}
+
+std::string SizeRange(const design::SequenceDesign& d) {
+    return std::to_string(d.MinProductSize) + "-" + std::to_string(d.MaxProductSize);
+}
+
+}  // namespace
+
+void AddDesignRunOptions(CLI::App& sub, DesignRunOptions& options) {
+    sub.add_option("--tags", options.tags,
+                   "option tags written at the end of every title, e.g. \"(150-600) -np=10\" "
+                   "(see `amplora tags help`)");
+    sub.add_option("--set", options.sets,
+                   "set one settings-file key for this run, e.g. LminTm=58 (repeatable; keys "
+                   "as `amplora settings show` prints them)")
+        ->type_name("KEY=VALUE")
+        ->check(CLI::Validator([](std::string& text) { return CheckKeyValue(text); }, "KEY=VALUE",
+                               "settings key"));
+}
+
+void ApplySettingKeys(CliContext& ctx, const DesignRunOptions& options,
+                      design::Settings& settings) {
+    if (options.sets.empty()) return;
+    for (const std::string& text : options.sets) {
+        const auto [key, value] = SplitKeyValue(text);
+        design::ReadSettingsKey(key, value, settings);
+    }
+    for (const design::Correction& correction : design::ApplyAsOk(settings)) {
+        ctx.err << "amplora: " << design::CorrectionNote(correction) << "\n";
+    }
+}
+
+void ApplyTags(const DesignRunOptions& options, seq::SequenceTable& table) {
+    if (options.tags.empty()) return;
+    for (int32_t i = 1; i <= table.Count(); ++i) {
+        table[i].Title = design::TitleWithTags(table[i].Title, options.tags);
+    }
+}
+
+void NoteSequencesWithoutPairs(CliContext& ctx, const design::DesignResult& result) {
+    size_t without = 0;
+    std::set<std::pair<int32_t, int32_t>> ranges;
+    std::string rangeText;
+    for (const design::SequenceDesign& d : result.Sequences) {
+        if (!d.NoPairs()) continue;
+        ++without;
+        if (ranges.emplace(d.MinProductSize, d.MaxProductSize).second) {
+            rangeText += (rangeText.empty() ? "" : ", ") + SizeRange(d);
+        }
+    }
+    if (without == 0) return;
+    ctx.err << "amplora: " << without << " of " << result.Sequences.size()
+            << (result.Sequences.size() == 1 ? " sequence" : " sequences")
+            << " got no primer pairs; allowed product sizes " << rangeText
+            << " bp (change them with the title tag \"(MIN-MAX)\" or --tags \"(MIN-MAX)\")\n";
+}
+
+}  // namespace amplora::cli
