@@ -1,0 +1,241 @@
+#include <algorithm>
+#include <vector>
+
+#include "align/engine_parts.hpp"
+#include "align/score_tables.hpp"
+
+namespace amplora::align::detail {
+namespace {
+
+// The letter code read past either end of a text: two such letters compare equal.
+constexpr int kPastEnd = 256;
+
+// Coverage of the longer side, kept per thread between calls so that a call over a 5 Mb text
+// touches only the stretches its strings cover; they are cleared again when the call ends.
+class CoverageScratch {
+  public:
+    explicit CoverageScratch(int64_t size) : marks_(Marks()) {
+        if (static_cast<int64_t>(marks_.size()) < size) marks_.resize(static_cast<size_t>(size));
+    }
+    CoverageScratch(const CoverageScratch&) = delete;
+    CoverageScratch& operator=(const CoverageScratch&) = delete;
+    ~CoverageScratch() {
+        for (const auto& [from, to] : touched_) {
+            std::fill(marks_.begin() + from, marks_.begin() + to, uint8_t{0});
+        }
+    }
+    uint8_t* Data() { return marks_.data(); }
+    int64_t Size() const { return static_cast<int64_t>(marks_.size()); }
+    // Marks positions first..last (clipped to the array).
+    void Mark(int64_t first, int64_t last) {
+        first = std::max<int64_t>(first, 0);
+        last = std::min<int64_t>(last, Size() - 1);
+        if (first > last) return;
+        std::fill(marks_.begin() + first, marks_.begin() + last + 1, uint8_t{1});
+        touched_.emplace_back(first, last + 1);
+    }
+
+  private:
+    static std::vector<uint8_t>& Marks() {
+        thread_local std::vector<uint8_t> marks;
+        return marks;
+    }
+    std::vector<uint8_t>& marks_;
+    std::vector<std::pair<int64_t, int64_t>> touched_;
+};
+
+struct Grown {
+    int64_t start1, start2, length;
+    bool keep;
+};
+
+class Grower {
+  public:
+    Grower(const EngineCall& call, const uint8_t* coverA, const uint8_t* coverB)
+        : call_(call),
+          la_(static_cast<int64_t>(call.a.size())),
+          lb_(static_cast<int64_t>(call.b.size())),
+          coverA_(coverA),
+          coverB_(coverB),
+          similarity_(BaseSimilarityTable()),
+          scores_(ProteinScoreTable()) {}
+
+    Grown Grow(int64_t p1, int64_t p2) const {
+        return call_.variant == AlignVariant::Protein ? GrowProtein(p1, p2) : GrowDna(p1, p2);
+    }
+
+  private:
+    int A(int64_t pos) const {
+        return pos >= 1 && pos <= la_ ? static_cast<unsigned char>(call_.a[pos - 1]) : kPastEnd;
+    }
+    int B(int64_t pos) const {
+        return pos >= 1 && pos <= lb_ ? static_cast<unsigned char>(call_.b[pos - 1]) : kPastEnd;
+    }
+    static bool InTable(int code) { return code < kTableCodes; }
+    float Similar(int a, int b) const {
+        return InTable(a) && InTable(b) ? similarity_[a * kTableCodes + b] : 0.0f;
+    }
+    int Score(int a, int b) const {
+        return InTable(a) && InTable(b) ? scores_[a * kTableCodes + b] : 0;
+    }
+    bool BothCovered(int64_t x, int64_t y) const { return coverA_[x] && coverB_[y]; }
+
+    Grown GrowDna(int64_t p1, int64_t p2) const;
+    Grown GrowProtein(int64_t p1, int64_t p2) const;
+
+    const EngineCall& call_;
+    int64_t la_, lb_;
+    const uint8_t* coverA_;
+    const uint8_t* coverB_;
+    const float* similarity_;
+    const int16_t* scores_;
+};
+
+Grown Grower::GrowDna(int64_t p1, int64_t p2) const {
+    const bool purPyr = call_.variant == AlignVariant::PurPyr;
+    const double pairThreshold = purPyr ? 0.0 : 0.4;
+    float m = 0;
+    int64_t o = purPyr ? 0 : call_.wordSize;
+    int64_t n = 0;
+    bool backward = true;
+    for (;;) {
+        if (p2 + o > lb_ || p1 + o > la_) {
+            backward = false;
+            break;
+        }
+        const int a = A(p1 + o);
+        const int b = B(p2 + o);
+        if (a == b) {
+            ++o;
+            continue;
+        }
+        const float v = Similar(a, b);
+        if (v > pairThreshold) {
+            m += v;
+            ++o;
+        } else if (A(p1 + o + 1) == B(p2 + o + 1)) {
+            m += 1;
+            o += 2;
+        } else {
+            break;
+        }
+    }
+    n = o;
+    int64_t back = 0;
+    while (backward) {
+        if (p1 - back == 1 || p2 - back == 1) break;
+        const int64_t x = p1 - back - 1;
+        const int64_t y = p2 - back - 1;
+        if (BothCovered(x, y)) break;
+        const int a = A(x);
+        const int b = B(y);
+        if (a != b) {
+            const float v = Similar(a, b);
+            if (v > pairThreshold) {
+                m += v;
+            } else {
+                if (x == 1 || y == 1 || A(x - 1) != B(y - 1)) break;
+                m += 1;
+                back += 2;
+                n += 2;
+                continue;
+            }
+        }
+        ++back;
+        ++n;
+    }
+    const bool keep = n > call_.filterLength &&
+                      (static_cast<double>(n) - m) / static_cast<double>(n) > call_.threshold;
+    return {p1 - back, p2 - back, n, keep};
+}
+
+Grown Grower::GrowProtein(int64_t p1, int64_t p2) const {
+    int64_t s = 0;
+    int64_t o = call_.wordSize;
+    bool backward = true;
+    for (;;) {
+        if (p2 + o > lb_ || p1 + o > la_) {
+            backward = false;
+            break;
+        }
+        const int v = Score(A(p1 + o), B(p2 + o));
+        if (v >= 0) {
+            s += v;
+            ++o;
+            continue;
+        }
+        if (p1 + o + 1 > la_ || p2 + o + 1 > lb_) {
+            backward = false;
+            break;
+        }
+        const int w = Score(A(p1 + o + 1), B(p2 + o + 1));
+        if (w <= -1) break;
+        s += w;
+        o += 2;
+    }
+    int64_t n = o;
+    int64_t back = 0;
+    while (backward) {
+        if (p1 - back == 1 || p2 - back == 1) break;
+        const int64_t x = p1 - back - 1;
+        const int64_t y = p2 - back - 1;
+        if (BothCovered(x, y)) break;
+        const int v = Score(A(x), B(y));
+        if (v >= 0) {
+            s += v;
+            ++back;
+            ++n;
+            continue;
+        }
+        if (x == 1 || y == 1 || A(x - 1) != B(y - 1)) break;
+        s += 1;
+        back += 2;
+        n += 2;
+    }
+    return {p1 - back, p2 - back, n, n > call_.filterLength && s > 0};
+}
+
+}  // namespace
+
+std::vector<SeedString> FindStrings(const EngineCall& call) {
+    std::vector<SeedString> strings;
+    const int64_t la = static_cast<int64_t>(call.a.size());
+    const int64_t lb = static_cast<int64_t>(call.b.size());
+    const int64_t k = call.wordSize;
+    const int64_t f = call.filterLength;
+    const int64_t lastP2 = lb - f - 1;
+    if (lastP2 < 1) return strings;
+    // Strings may end one past both texts and mark one position more: slack of 3.
+    CoverageScratch coverA(la + 3);
+    std::vector<uint8_t> coverB(static_cast<size_t>(lb + 3), 0);
+    const Grower grower(call, coverA.Data(), coverB.data());
+    const std::vector<uint64_t> hashes = call.indexA->WordHashes(call.seedB);
+    for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
+        const std::string_view word =
+            call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
+        const uint64_t hash = hashes[static_cast<size_t>(p2 - 1)];
+        int64_t from = 1;
+        for (;;) {
+            const int64_t p1 = call.indexA->Next(word, hash, from);
+            if (p1 == 0 || p2 + f > lb || p1 + f > la) break;
+            if (coverA.Data()[p1] && coverB[static_cast<size_t>(p2)]) {
+                from = p1 + 1;
+                continue;
+            }
+            if (call.self && p2 <= p1) break;
+            const Grown g = grower.Grow(p1, p2);
+            if (!g.keep) {
+                from = p1 + 1;
+                continue;
+            }
+            strings.push_back({g.start1, g.start2, g.length});
+            coverA.Mark(g.start1, g.start1 + g.length);
+            const int64_t lastB = std::min<int64_t>(g.start2 + g.length, lb + 2);
+            std::fill(coverB.begin() + g.start2, coverB.begin() + lastB + 1, uint8_t{1});
+            from = k + 1;
+        }
+    }
+    return strings;
+}
+
+}  // namespace amplora::align::detail

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "align/local_align.hpp"
+#include "align/plain_reference.hpp"
+#include "seq/alphabet.hpp"
+#include "support/golden.hpp"
+
+namespace amplora::align {
+namespace {
+
+struct Params {
+    int32_t minLength, filter, word;
+    float similarity;
+    int32_t gap;
+};
+
+std::string RandomText(std::mt19937& rng, std::string_view alphabet, size_t length) {
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::string text;
+    for (size_t i = 0; i < length; ++i) text.push_back(alphabet[pick(rng)]);
+    return text;
+}
+
+// A copy of `text` with substitutions, deletions and insertions at the given rate.
+std::string Mutate(std::mt19937& rng, const std::string& text, double rate,
+                   std::string_view alphabet) {
+    std::uniform_real_distribution<double> coin(0, 1);
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::string out;
+    for (char c : text) {
+        const double r = coin(rng);
+        if (r < rate * 0.7) {
+            out.push_back(alphabet[pick(rng)]);
+        } else if (r < rate * 0.85) {
+            continue;
+        } else if (r < rate) {
+            out.push_back(c);
+            out.push_back(alphabet[pick(rng)]);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// A list text of titled records, as the alignment search joins them.
+std::string Titled(std::mt19937& rng, std::string_view alphabet, int records) {
+    std::string text;
+    for (int r = 0; r < records; ++r) {
+        text += ">t|~\xe9" + std::to_string(r) + " \r\n" + RandomText(rng, alphabet, 40 + r * 7) +
+                " \r\n";
+    }
+    return text + " \r\n";
+}
+
+void ExpectSame(AlignVariant variant, const std::string& first, const std::string& second,
+                const Params& p, const std::string& what) {
+    std::vector<AlignRecord> found;
+    LocalAlignVariant(variant, p.minLength, first, second, p.filter, p.word, p.similarity, p.gap,
+                      found);
+    const std::vector<AlignRecord> expected = testing::PlainLocalAlign(
+        variant, p.minLength, first, second, p.filter, p.word, p.similarity, p.gap);
+    ASSERT_EQ(found.size(), expected.size()) << what;
+    for (size_t i = 0; i < found.size(); ++i) {
+        EXPECT_EQ(found[i].Start1, expected[i].Start1) << what << " record " << i;
+        EXPECT_EQ(found[i].Start2, expected[i].Start2) << what << " record " << i;
+        EXPECT_EQ(found[i].Seq1, expected[i].Seq1) << what << " record " << i;
+        EXPECT_EQ(found[i].Seq2, expected[i].Seq2) << what << " record " << i;
+        EXPECT_EQ(found[i].Match, expected[i].Match) << what << " record " << i;
+        EXPECT_EQ(found[i].Length, expected[i].Length) << what << " record " << i;
+        EXPECT_EQ(found[i].Similarity, expected[i].Similarity) << what << " record " << i;
+    }
+}
+
+Params RandomParams(std::mt19937& rng) {
+    std::uniform_int_distribution<int> word(1, 8), extra(-2, 10), gap(-3, 25), minLength(0, 40);
+    std::uniform_int_distribution<int> similarity(10, 110);
+    const int w = word(rng);
+    return {minLength(rng), w + extra(rng), w, static_cast<float>(similarity(rng)), gap(rng)};
+}
+
+std::string Describe(int round, const Params& p) {
+    return "round " + std::to_string(round) + " min " + std::to_string(p.minLength) + " filter " +
+           std::to_string(p.filter) + " word " + std::to_string(p.word) + " similarity " +
+           std::to_string(p.similarity) + " gap " + std::to_string(p.gap);
+}
+
+TEST(LocalAlignDifferential, IndexedEngineEqualsPlainSearch) {
+    std::mt19937 rng(20261213);
+    const std::string_view lowComplexity = "aacaa";
+    const std::string_view nucleotides = "acgt";
+    const std::string_view degenerate = "acgtrymkswbdhvn";
+    const std::string_view amino = "arndcqeghilkmfpstwyvbzx";
+    for (int round = 0; round < 300; ++round) {
+        const Params p = RandomParams(rng);
+        const std::string what = Describe(round, p);
+        const std::string low = RandomText(rng, lowComplexity, 60 + round % 140);
+        ExpectSame(AlignVariant::Dna, low, Mutate(rng, low, 0.1, lowComplexity), p, what);
+        ExpectSame(AlignVariant::PurPyr, low.substr(round % 30), low, p, what);
+        const std::string deg = RandomText(rng, degenerate, 50 + round % 120);
+        ExpectSame(AlignVariant::Dna, Mutate(rng, deg, 0.15, degenerate), deg, p, what);
+        ExpectSame(AlignVariant::PurPyr, deg, Mutate(rng, deg, 0.1, nucleotides), p, what);
+        const std::string list = Titled(rng, nucleotides, 1 + round % 4);
+        const std::string query = Mutate(rng, list.substr(list.size() / 3, 60), 0.1, nucleotides);
+        ExpectSame(AlignVariant::Dna, query, list, p, what);
+        ExpectSame(AlignVariant::PurPyr, list, query, p, what);
+        const std::string protein = RandomText(rng, amino, 40 + round % 100);
+        ExpectSame(AlignVariant::Protein, protein, Mutate(rng, protein, 0.2, amino), p, what);
+        ExpectSame(AlignVariant::Protein, protein, protein, p, what);
+        ExpectSame(AlignVariant::Dna, low, low, p, what);
+        if (HasFailure()) return;
+    }
+}
+
+// The lambda phage fixture's letters, lower case.
+std::string Lambda() {
+    const std::string file = amplora::testing::ReadSourceFile("tests/fixtures/lambda_piece.fa");
+    std::string letters;
+    for (char c : file.substr(file.find('\n') + 1)) {
+        if (c >= 'A' && c <= 'Z') letters.push_back(static_cast<char>(c - 'A' + 'a'));
+    }
+    return letters;
+}
+
+TEST(LocalAlignDifferential, MutatedLambdaPieces) {
+    const std::string lambda = Lambda();
+    ASSERT_EQ(lambda.size(), 6000u);
+    std::mt19937 rng(11);
+    const std::string_view nucleotides = "acgt";
+    for (int round = 0; round < 40; ++round) {
+        const size_t start = rng() % 5000;
+        const std::string piece = lambda.substr(start, 200 + round * 20);
+        std::string query = Mutate(rng, piece, 0.05 + 0.005 * round, nucleotides);
+        if (round % 2 == 1) query = seq::StrandConvert(query, seq::kAntiReverse);
+        const Params p{20, 12 + round % 5, 5 + round % 7, 70.0f + round % 25, round % 30};
+        const std::string what = Describe(round, p);
+        ExpectSame(AlignVariant::Dna, lambda, query, p, what);
+        ExpectSame(AlignVariant::PurPyr, query, lambda, p, what);
+        ExpectSame(AlignVariant::Dna, piece + piece.substr(50) + query, piece, p, what);
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
+}  // namespace amplora::align
