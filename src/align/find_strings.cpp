@@ -80,6 +80,28 @@ class Grower {
     }
     bool BothCovered(int64_t x, int64_t y) const { return coverA_[x] && coverB_[y]; }
 
+    // The backward pass: walks left from the seed until a text start, a pair covered on both
+    // sides, or a mismatch that cannot be bridged; returns the letters taken. `take(a, b)` adds
+    // a pair to the tally and says whether it is taken; `bridge()` adds a bridged mismatch.
+    template <typename Take, typename Bridge>
+    int64_t GrowBack(int64_t p1, int64_t p2, Take take, Bridge bridge) const {
+        int64_t back = 0;
+        for (;;) {
+            if (p1 - back == 1 || p2 - back == 1) break;
+            const int64_t x = p1 - back - 1;
+            const int64_t y = p2 - back - 1;
+            if (BothCovered(x, y)) break;
+            if (take(A(x), B(y))) {
+                ++back;
+                continue;
+            }
+            if (x == 1 || y == 1 || A(x - 1) != B(y - 1)) break;
+            bridge();
+            back += 2;
+        }
+        return back;
+    }
+
     Grown GrowDna(int64_t p1, int64_t p2) const;
     Grown GrowProtein(int64_t p1, int64_t p2) const;
 
@@ -96,7 +118,6 @@ Grown Grower::GrowDna(int64_t p1, int64_t p2) const {
     const double pairThreshold = purPyr ? 0.0 : 0.4;
     float m = 0;
     int64_t o = purPyr ? 0 : call_.wordSize;
-    int64_t n = 0;
     bool backward = true;
     for (;;) {
         if (p2 + o > lb_ || p1 + o > la_) {
@@ -120,30 +141,20 @@ Grown Grower::GrowDna(int64_t p1, int64_t p2) const {
             break;
         }
     }
-    n = o;
     int64_t back = 0;
-    while (backward) {
-        if (p1 - back == 1 || p2 - back == 1) break;
-        const int64_t x = p1 - back - 1;
-        const int64_t y = p2 - back - 1;
-        if (BothCovered(x, y)) break;
-        const int a = A(x);
-        const int b = B(y);
-        if (a != b) {
-            const float v = Similar(a, b);
-            if (v > pairThreshold) {
+    if (backward) {
+        back = GrowBack(
+            p1, p2,
+            [&](int a, int b) {
+                if (a == b) return true;
+                const float v = Similar(a, b);
+                if (v <= pairThreshold) return false;
                 m += v;
-            } else {
-                if (x == 1 || y == 1 || A(x - 1) != B(y - 1)) break;
-                m += 1;
-                back += 2;
-                n += 2;
-                continue;
-            }
-        }
-        ++back;
-        ++n;
+                return true;
+            },
+            [&] { m += 1; });
     }
+    const int64_t n = o + back;
     const bool keep = n > call_.filterLength &&
                       (static_cast<double>(n) - m) / static_cast<double>(n) > call_.threshold;
     return {p1 - back, p2 - back, n, keep};
@@ -173,25 +184,19 @@ Grown Grower::GrowProtein(int64_t p1, int64_t p2) const {
         s += w;
         o += 2;
     }
-    int64_t n = o;
     int64_t back = 0;
-    while (backward) {
-        if (p1 - back == 1 || p2 - back == 1) break;
-        const int64_t x = p1 - back - 1;
-        const int64_t y = p2 - back - 1;
-        if (BothCovered(x, y)) break;
-        const int v = Score(A(x), B(y));
-        if (v >= 0) {
-            s += v;
-            ++back;
-            ++n;
-            continue;
-        }
-        if (x == 1 || y == 1 || A(x - 1) != B(y - 1)) break;
-        s += 1;
-        back += 2;
-        n += 2;
+    if (backward) {
+        back = GrowBack(
+            p1, p2,
+            [&](int a, int b) {
+                const int v = Score(a, b);
+                if (v < 0) return false;
+                s += v;
+                return true;
+            },
+            [&] { s += 1; });
     }
+    const int64_t n = o + back;
     return {p1 - back, p2 - back, n, n > call_.filterLength && s > 0};
 }
 
