@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace amplora::restriction {
+
+// The values of the "Restriction" panel.
+struct RestrictionOptions {
+    std::string EnzymeInput;       // `EnzymeInput`: a site typed by the user
+    bool MinCheck = false;         // "Minimum site length ": filter by length class
+    int32_t lengthClass = 6;       // `EnzymeLengthList`: item index + 4, used with MinCheck
+    bool Over5Check = false;       // "5' overhang ": end type 1
+    bool Over3Check = false;       // "3' overhang ": end type 2
+    bool BluntCheck = false;       // "blunt": end type 3
+    bool AllEnzymesCheck = false;  // "All type II restriction enzymes"
+    bool NotCutCheck = false;      // "Enzymes not cutting ": append the non-cutter list
+    bool OneCutCheck = false;      // "Enzymes cutting once ": only enzymes with one site
+    bool oCircular = false;        // "Circular": sites may run on across the origin
+};
+
+// An enzyme of one run: a table row, or the typed site named "Input".
+struct SelectedEnzyme {
+    std::string Name;
+    std::string Site;
+};
+
+// What one run maps: its enzymes in table order and the switches that shape the map.
+struct EnzymeSelection {
+    std::vector<SelectedEnzyme> enzymes;
+    bool nonCutters = false;
+    bool oneCut = false;
+    bool circular = false;
+    // Why a typed text was not used (empty when none was typed or it was used).
+    std::string note;
+};
+
+// The shortest and longest typed site, in nucleotide letters.
+inline constexpr int32_t kMinTypedSite = 2;
+inline constexpr int32_t kMaxTypedSite = 29;
+
+// The enzymes a run maps. A typed text of more than one character is lower-cased and reduced
+// to its nucleotide letters; with 2 to 29 letters that stand for at most kMaxSiteVariants
+// sites, the run maps "Input" with that site and the first table row (AatII), without the
+// non-cutter list. Otherwise the boxes choose: every row with AllEnzymesCheck, else each row
+// whose end type is ticked and, with MinCheck, whose length class equals `lengthClass`
+// (without MinCheck there is no length filter). A typed text that is not used gets a note.
+EnzymeSelection SelectEnzymes(const RestrictionOptions& options);
+
+}  // namespace amplora::restriction

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string_view>
+
+#include "report/progress.hpp"
+#include "restriction/enzyme_selection.hpp"
+#include "seq/sequence_table.hpp"
+
+namespace amplora::restriction {
+
+// Receives the map as it is written, a few whole lines (CR LF ends) at a time.
+using TextSink = std::function<void(std::string_view text)>;
+
+// The heading of the enzyme lines of each sequence.
+inline constexpr std::string_view kMapHeading = "Name   Sequence: Cut Positions  ";
+
+// Writes the restriction map of every record of `table` to `sink`, line by line: with
+// `showInfo` the program title, the date and time and an empty line; then per record an empty
+// line, its title, an empty line and kMapHeading, and one line per selected enzyme found in
+// its `Dna`: the name, two blanks, the site in upper case, "   : " and two blanks before each
+// 1-based start position, site variant by site variant (ExpandSite order), each variant's
+// positions in increasing order. An enzyme without a site goes to the record's non-cutter
+// list, written after its lines when the selection asks for it. With `oneCut` only an enzyme
+// with exactly one site gets a line. All sites are found in one pass per record, and one
+// record's positions are held at a time. Progress counts records; a cancel between records
+// throws report::OperationCancelled.
+void RestrictionMap(const seq::SequenceTable& table, const EnzymeSelection& selection,
+                    bool showInfo, const TextSink& sink, report::Progress& progress);
+
+}  // namespace amplora::restriction

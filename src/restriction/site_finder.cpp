@@ -1,0 +1,108 @@
+#include "restriction/site_finder.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace amplora::restriction {
+
+SiteFinder::SiteFinder(const std::vector<std::string>& sites) {
+    for (const std::string& site : sites) {
+        for (char c : site) {
+            uint8_t& symbol = symbols_[static_cast<unsigned char>(c)];
+            if (symbol == 0) symbol = static_cast<uint8_t>(symbolCount_++);
+        }
+    }
+    const auto width = static_cast<size_t>(symbolCount_);
+    // The trie: state 0 is the root.
+    next_.assign(width, -1);
+    siteAt_.assign(1, -1);
+    for (size_t k = 0; k < sites.size(); ++k) {
+        const std::string& site = sites[k];
+        lengths_.push_back(static_cast<uint32_t>(site.size()));
+        maxLength_ = std::max(maxLength_, site.size());
+        if (site.empty()) continue;
+        size_t state = 0;
+        for (char c : site) {
+            const size_t slot = state * width + symbols_[static_cast<unsigned char>(c)];
+            if (next_[slot] < 0) {
+                next_[slot] = static_cast<int32_t>(siteAt_.size());
+                next_.resize(next_.size() + width, -1);
+                siteAt_.push_back(-1);
+            }
+            state = static_cast<size_t>(next_[slot]);
+        }
+        siteAt_[state] = static_cast<int32_t>(k);
+    }
+    // Breadth first: failure links complete the transitions, and each state learns the
+    // nearest state on its failure chain that ends a site.
+    const size_t states = siteAt_.size();
+    std::vector<int32_t> fail(states, 0);
+    nextSiteState_.assign(states, -1);
+    std::vector<int32_t> queue;
+    queue.reserve(states);
+    for (size_t s = 0; s < width; ++s) {
+        int32_t& to = next_[s];
+        if (to < 0) {
+            to = 0;
+        } else {
+            queue.push_back(to);
+        }
+    }
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const auto state = static_cast<size_t>(queue[head]);
+        for (size_t s = 0; s < width; ++s) {
+            int32_t& to = next_[state * width + s];
+            const int32_t viaFail = next_[static_cast<size_t>(fail[state]) * width + s];
+            if (to < 0) {
+                to = viaFail;
+                continue;
+            }
+            fail[static_cast<size_t>(to)] = viaFail;
+            nextSiteState_[static_cast<size_t>(to)] =
+                siteAt_[static_cast<size_t>(viaFail)] >= 0
+                    ? viaFail
+                    : nextSiteState_[static_cast<size_t>(viaFail)];
+            queue.push_back(to);
+        }
+    }
+}
+
+template <typename OnHit>
+void SiteFinder::Scan(std::string_view text, bool circular, OnHit&& onHit) const {
+    const size_t n = text.size();
+    // Circular: the first bases follow the last again, as far as the longest site needs.
+    const size_t wrap = maxLength_ > 0 ? maxLength_ - 1 : 0;
+    const size_t extra = circular && n > 0 ? std::min(wrap, n - 1) : 0;
+    const auto width = static_cast<size_t>(symbolCount_);
+    size_t state = 0;
+    for (size_t i = 0; i < n + extra; ++i) {
+        const char c = i < n ? text[i] : text[i - n];
+        state = static_cast<size_t>(next_[state * width + symbols_[static_cast<unsigned char>(c)]]);
+        int32_t found = siteAt_[state] >= 0 ? static_cast<int32_t>(state) : nextSiteState_[state];
+        for (; found >= 0; found = nextSiteState_[static_cast<size_t>(found)]) {
+            const auto site = static_cast<size_t>(siteAt_[static_cast<size_t>(found)]);
+            const size_t length = lengths_[site];
+            const size_t start = i + 1 - length;
+            if (start < n && length <= n) onHit(site, static_cast<uint32_t>(start + 1));
+        }
+    }
+}
+
+void SiteFinder::Find(std::string_view text, bool circular, SiteHits& hits) const {
+    if (text.size() >= std::numeric_limits<uint32_t>::max()) {
+        throw std::length_error("a sequence of 4 GiB or more cannot be mapped");
+    }
+    // Two passes: count, then place, so a sequence's positions are held once, already grouped.
+    const size_t sites = lengths_.size();
+    hits.offsets.assign(sites + 1, 0);
+    Scan(text, circular, [&](size_t site, uint32_t) { ++hits.offsets[site + 1]; });
+    for (size_t k = 0; k < sites; ++k) hits.offsets[k + 1] += hits.offsets[k];
+    hits.positions.resize(hits.offsets[sites]);
+    std::vector<size_t> cursor(hits.offsets.begin(), hits.offsets.end() - 1);
+    Scan(text, circular,
+         [&](size_t site, uint32_t position) { hits.positions[cursor[site]++] = position; });
+}
+
+}  // namespace amplora::restriction

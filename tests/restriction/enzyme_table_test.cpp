@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "restriction/enzyme_table.hpp"
+
+namespace amplora::restriction {
+namespace {
+
+std::vector<std::string_view> NamesWhere(bool (*keep)(const EnzymeRecord&)) {
+    std::vector<std::string_view> names;
+    for (const EnzymeRecord& row : EnzymeTable()) {
+        if (keep(row)) names.push_back(row.Name);
+    }
+    return names;
+}
+
+size_t IndexOf(std::string_view name) {
+    const auto table = EnzymeTable();
+    return static_cast<size_t>(
+        std::find_if(table.begin(), table.end(),
+                     [&](const EnzymeRecord& row) { return row.Name == name; }) -
+        table.begin());
+}
+
+TEST(EnzymeTableTest, HoldsEveryRowInCodeOrder) {
+    const auto table = EnzymeTable();
+    ASSERT_EQ(table.size(), 310u);
+    EXPECT_EQ(table.front().Name, "AatII");
+    EXPECT_EQ(table.back().Name, "ZraI");
+    EXPECT_TRUE(std::is_sorted(
+        table.begin(), table.end(),
+        [](const EnzymeRecord& a, const EnzymeRecord& b) { return a.Name < b.Name; }));
+    EXPECT_LT(IndexOf("Acc65I"), IndexOf("AccI"));
+    EXPECT_LT(IndexOf("Bsp120I"), IndexOf("Bsp1286I"));
+}
+
+TEST(EnzymeTableTest, TellingRowsAsStored) {
+    struct Row {
+        std::string_view name, site;
+        int endType, siteLength;
+    };
+    const Row rows[] = {
+        {"EcoRI", "gaattc", 1, 6},      {"AatII", "gacgtc", 1, 6},
+        {"AfeI", "agcgct", 3, 6},       {"Alw21I", "gwgcwc", 2, 6},
+        {"AvaI", "crcgyg", 1, 6},       {"BglI", "gccnnnnnggc", 2, 6},
+        {"BaeI", "acnnnngtarc", 3, 7},  {"BplI", "gagnnnnnctc", 4, 6},
+        {"PpiI", "gaacnnnnnctc", 4, 6}, {"Bme1390I", "ccngg", 1, 5},
+        {"BbvCI", "cctcagg", 1, 6},     {"BseMI", "gcaatg", 2, 5},
+        {"Nb.Bpu10I", "gctnagg", 1, 6}, {"I-SceI", "tagggataacagggtaat", 2, 8},
+    };
+    for (const Row& want : rows) {
+        SCOPED_TRACE(want.name);
+        const size_t i = IndexOf(want.name);
+        ASSERT_LT(i, EnzymeTable().size());
+        const EnzymeRecord& row = EnzymeTable()[i];
+        EXPECT_EQ(row.Site, want.site);
+        EXPECT_EQ(row.EndType, want.endType);
+        EXPECT_EQ(row.SiteLength, want.siteLength);
+    }
+}
+
+TEST(EnzymeTableTest, BothBseGiRowsKeepTheirOrder) {
+    const size_t first = IndexOf("BseGI");
+    EXPECT_EQ(EnzymeTable()[first].Site, "ggatg");
+    EXPECT_EQ(EnzymeTable()[first + 1].Name, "BseGI");
+    EXPECT_EQ(EnzymeTable()[first + 1].Site, "ggatgnn");
+}
+
+TEST(EnzymeTableTest, LengthClassEightAndEndTypeFour) {
+    const auto eight = NamesWhere([](const EnzymeRecord& row) { return row.SiteLength == 8; });
+    for (std::string_view name : {"AscI", "AsiSI", "I-SceI", "NotI", "SfiI"}) {
+        EXPECT_NE(std::find(eight.begin(), eight.end(), name), eight.end()) << name;
+    }
+    EXPECT_EQ(NamesWhere([](const EnzymeRecord& row) { return row.EndType == 4; }),
+              (std::vector<std::string_view>{"BplI", "PpiI"}));
+}
+
+}  // namespace
+}  // namespace amplora::restriction
