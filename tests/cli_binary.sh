@@ -26,5 +26,7 @@ check "design --example" 0 "$amplora" design --defaults -q --example
 grep -q '^>1F[0-9]*_[0-9]* Tm=' /tmp/amplora_cli_out.$$ &&
     grep -q '^      Compatible combination of pair primers  = 1 $' /tmp/amplora_cli_out.$$ ||
     { echo "FAIL design --example: no named primers or no combination"; fail=1; }
+check "restrict --all --example" 0 "$amplora" restrict --all --example
+grep -q '^EcoRI  GAATTC   :   ' /tmp/amplora_cli_out.$$ || { echo "FAIL restrict: no EcoRI line"; fail=1; }
 rm -f /tmp/amplora_cli_out.$$ /tmp/amplora_cli_err.$$
 exit $fail

@@ -4,9 +4,9 @@ namespace amplora::cli {
 
 const std::vector<CommandRegistration>& AllCommands() {
     static const std::vector<CommandRegistration> commands = {
-        AddInterpretCommand, AddNamesCommand,    AddSeqCommand,     AddOrderCommand,
-        AddTmCommand,        AddOligoCommand,    AddPrimersCommand, AddDesignCommand,
-        AddTagsCommand,      AddSettingsCommand, AddGuiCommand,
+        AddInterpretCommand, AddNamesCommand, AddSeqCommand,      AddOrderCommand,
+        AddTmCommand,        AddOligoCommand, AddPrimersCommand,  AddDesignCommand,
+        AddRestrictCommand,  AddTagsCommand,  AddSettingsCommand, AddGuiCommand,
     };
     return commands;
 }

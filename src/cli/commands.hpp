@@ -26,6 +26,7 @@ CommandAction AddSeqCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddOrderCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddOligoCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddPrimersCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddRestrictCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddTmCommand(CLI::App& app, CliContext& ctx);
 
 }  // namespace amplora::cli
