@@ -67,6 +67,13 @@ SiteFinder::SiteFinder(const std::vector<std::string>& sites) {
             queue.push_back(to);
         }
     }
+    // The low bit of a transition tells whether its target ends a site, so the scan reads
+    // nothing else for most letters.
+    for (int32_t& to : next_) {
+        const auto target = static_cast<size_t>(to);
+        const bool endsSite = siteAt_[target] >= 0 || nextSiteState_[target] >= 0;
+        to = to << 1 | (endsSite ? 1 : 0);
+    }
 }
 
 template <typename OnHit>
@@ -77,9 +84,11 @@ void SiteFinder::Scan(std::string_view text, bool circular, OnHit&& onHit) const
     const size_t extra = circular && n > 0 ? std::min(wrap, n - 1) : 0;
     const auto width = static_cast<size_t>(symbolCount_);
     size_t state = 0;
-    for (size_t i = 0; i < n + extra; ++i) {
-        const char c = i < n ? text[i] : text[i - n];
-        state = static_cast<size_t>(next_[state * width + symbols_[static_cast<unsigned char>(c)]]);
+    // Reads the letter at index i of the (circularly extended) text.
+    const auto step = [&](size_t i, char c) {
+        const int32_t entry = next_[state * width + symbols_[static_cast<unsigned char>(c)]];
+        state = static_cast<size_t>(entry >> 1);
+        if ((entry & 1) == 0) return;
         int32_t found = siteAt_[state] >= 0 ? static_cast<int32_t>(state) : nextSiteState_[state];
         for (; found >= 0; found = nextSiteState_[static_cast<size_t>(found)]) {
             const auto site = static_cast<size_t>(siteAt_[static_cast<size_t>(found)]);
@@ -87,7 +96,9 @@ void SiteFinder::Scan(std::string_view text, bool circular, OnHit&& onHit) const
             const size_t start = i + 1 - length;
             if (start < n && length <= n) onHit(site, static_cast<uint32_t>(start + 1));
         }
-    }
+    };
+    for (size_t i = 0; i < n; ++i) step(i, text[i]);
+    for (size_t i = n; i < n + extra; ++i) step(i, text[i - n]);
 }
 
 void SiteFinder::Find(std::string_view text, bool circular, SiteHits& hits) const {
