@@ -6,6 +6,7 @@
 #include "gui/pcr_panel.hpp"
 #include "gui/primer_test_panel.hpp"
 #include "gui/primers_test_panel.hpp"
+#include "gui/restriction_panel.hpp"
 #include "gui/settings_menu.hpp"
 #include "gui/tool_panels.hpp"
 #include "gui/tools_menu.hpp"
@@ -18,6 +19,7 @@ void AddToolPanels(MainWindow& window) {
     AddPcrPanel(window);
     window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
     window.Tools().Add("c4", "Primers Test", new PrimersTestPanel(window));
+    window.Tools().Add("c6", "Restriction", new RestrictionPanel(window));
     AddToolsMenu(window);
     AddSettingsMenu(window);
     AddDatabaseMenu(window);

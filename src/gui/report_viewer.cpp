@@ -11,6 +11,7 @@
 #include <QSaveFile>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <string_view>
 
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
@@ -27,6 +28,20 @@ MainWindow* MainWindowOrNull() {
     return nullptr;
 }
 
+// Reports with a line longer than this are wrapped at the window's width: a line of many
+// thousand characters (a 4-cutter's positions on a genome) would otherwise be laid out and
+// painted whole on every scroll, and the window would freeze.
+constexpr size_t kLongestUnwrappedLine = 4096;
+
+bool HasVeryLongLine(std::string_view text) {
+    size_t start = 0;
+    for (size_t end = text.find('\n'); end != std::string_view::npos;
+         start = end + 1, end = text.find('\n', start)) {
+        if (end - start > kLongestUnwrappedLine) return true;
+    }
+    return text.size() - start > kLongestUnwrappedLine;
+}
+
 }  // namespace
 
 ReportViewer::ReportViewer(const QString& title, const std::string& text,
@@ -39,9 +54,14 @@ ReportViewer::ReportViewer(const QString& title, const std::string& text,
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("ReportText");
     text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setFont(SequenceFont());
-    text_->setPlainText(QString::fromStdString(report::ToOutputLineEnds(text, false)));
+    const std::string shown = report::ToOutputLineEnds(text, false);
+    if (HasVeryLongLine(shown)) {
+        text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    } else {
+        text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
+    text_->setPlainText(QString::fromStdString(shown));
 
     auto* save = new QPushButton(tr("Save as..."), this);
     save->setObjectName("ReportSave");

@@ -1,0 +1,151 @@
+// The "Restriction" panel: its handlers keep the length filter and the end-type boxes
+// consistent with "All type II restriction enzymes", and "Run" opens the map of the loaded
+// sequences.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "gui/long_task.hpp"
+#include "gui/main_window.hpp"
+#include "gui/report_viewer.hpp"
+#include "gui/tool_panels.hpp"
+
+using amplora::gui::LongTask;
+using amplora::gui::MainWindow;
+using amplora::gui::ReportViewer;
+
+class RestrictionPanelTest : public QObject {
+    Q_OBJECT
+
+  private:
+    MainWindow* window_ = nullptr;
+    QWidget* panel_ = nullptr;
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    template <typename T>
+    T* Child(const char* name) const {
+        T* child = panel_->findChild<T*>(name);
+        if (child == nullptr) qFatal("no %s", name);
+        return child;
+    }
+    QCheckBox* Box(const char* name) const { return Child<QCheckBox>(name); }
+    // Presses "Run" and returns the map's text.
+    QString Run() {
+        QSignalSpy ended(&window_->Tasks(), &LongTask::Ended);
+        QTest::mouseClick(Child<QPushButton>("RunEnzymes"), Qt::LeftButton);
+        if (!ended.wait(5000)) return "(no map)";
+        auto* viewer = window_->findChild<ReportViewer*>();
+        return viewer != nullptr ? viewer->Text() : "(no viewer)";
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        window_ = new MainWindow;
+        window_->Settings().preferences.OutputFileName = dir_->filePath("result.txt").toStdString();
+        window_->ReportPreferences().ShowInfo = false;
+        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(
+            ">one\ngaattcaagcttgaattcgacgtc\n");
+        window_->InterpretNow();
+        window_->show();
+        QVERIFY(window_->Tools().Show("c6"));
+        panel_ = window_->Tools().Panel("c6");
+        QVERIFY(panel_ != nullptr && panel_->isVisible());
+    }
+    void cleanup() { delete window_; }
+
+    void MinCheckEnablesTheLengthList() {
+        auto* list = Child<QComboBox>("EnzymeLengthList");
+        QCOMPARE(list->count(), 5);
+        QCOMPARE(list->itemText(0), QString("4"));
+        QCOMPARE(list->itemText(4), QString("8"));
+        QVERIFY(!list->isEnabled());
+        Box("MinCheck")->click();
+        QVERIFY(list->isEnabled());
+        Box("MinCheck")->click();
+        QVERIFY(!list->isEnabled());
+    }
+
+    void AllEnzymesCheckTakesOverTheBoxes() {
+        auto* list = Child<QComboBox>("EnzymeLengthList");
+        Box("MinCheck")->click();
+        list->setCurrentIndex(2);
+        Box("Over5Check")->click();
+        Box("BluntCheck")->click();
+        Box("AllEnzymesCheck")->click();
+        QVERIFY(!Box("MinCheck")->isChecked());
+        QVERIFY(!Box("MinCheck")->isEnabled());
+        QVERIFY(!list->isEnabled());
+        QCOMPARE(list->currentIndex(), 0);
+        for (const char* name : {"Over5Check", "Over3Check", "BluntCheck"}) {
+            QVERIFY2(!Box(name)->isChecked(), name);
+        }
+        Box("AllEnzymesCheck")->click();
+        QVERIFY(Box("MinCheck")->isEnabled());
+        QVERIFY(list->isEnabled());
+    }
+
+    void RunMapsTheTickedEnzymes() {
+        Box("MinCheck")->click();
+        Child<QComboBox>("EnzymeLengthList")->setCurrentIndex(2);  // class 6
+        Box("Over5Check")->click();
+        Box("OneCutCheck")->click();
+        Box("NotCutCheck")->click();
+        const QString map = Run();
+        QVERIFY2(
+            map.startsWith("\n>one \n\nName   Sequence: Cut Positions  \nAatII  GACGTC   :   19\n"),
+            qPrintable(map));
+        QVERIFY(map.contains("\nHindIII  AAGCTT   :   7\n"));
+        QVERIFY(!map.contains("EcoRI"));  // two sites
+        QVERIFY(map.contains("\nNoncutters:  Acc65I "));
+        QCOMPARE(window_->findChild<ReportViewer*>()->windowTitle(), QString("Restriction"));
+    }
+
+    void RunWithATypedSiteAndACircularSequence() {
+        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(">ring\nttcaaaaaaagaa\n");
+        window_->InterpretNow();
+        Child<QLineEdit>("EnzymeInput")->setText("GAATTC");
+        Child<QRadioButton>("oCircular")->click();
+        Box("NotCutCheck")->click();
+        QCOMPARE(Run(), QString("\n>ring \n\nName   Sequence: Cut Positions  \n"
+                                "Input  GAATTC   :   11\n"));
+        QCOMPARE(Child<QLabel>("EnzymeNote")->text(), QString());
+    }
+
+    void LongMapLinesAreWrappedInTheViewer() {
+        Child<QLineEdit>("EnzymeInput")->setText("gatc");
+        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(">few\ngatcgatc");
+        window_->InterpretNow();
+        QVERIFY(Run().contains("\nInput  GATC   :   1  5"));
+        auto* shown = window_->findChild<ReportViewer*>()->findChild<QPlainTextEdit*>("ReportText");
+        QCOMPARE(shown->lineWrapMode(), QPlainTextEdit::NoWrap);
+        delete window_->findChild<ReportViewer*>();
+
+        // 3,000 positions on one line: wrapped at the window's width, so it scrolls freely.
+        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(">many\n" +
+                                                                 QString("gatc").repeated(3000));
+        window_->InterpretNow();
+        const QString map = Run();
+        QVERIFY(map.contains("  11997\n"));
+        shown = window_->findChild<ReportViewer*>()->findChild<QPlainTextEdit*>("ReportText");
+        QCOMPARE(shown->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    }
+
+    void ARefusedTypedSiteIsExplained() {
+        Child<QLineEdit>("EnzymeInput")->setText("nnnnnnnnnn");
+        Box("AllEnzymesCheck")->click();
+        QVERIFY(Run().contains("\nEcoRI  GAATTC   :   1  13\n"));
+        QVERIFY(Child<QLabel>("EnzymeNote")->text().contains("more than 65,536 sites"));
+    }
+};
+
+QTEST_MAIN(RestrictionPanelTest)
+#include "restriction_panel_test.moc"
