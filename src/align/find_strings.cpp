@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "align/engine_parts.hpp"
@@ -200,6 +201,44 @@ Grown Grower::GrowProtein(int64_t p1, int64_t p2) const {
     return {p1 - back, p2 - back, n, n > call_.filterLength && s > 0};
 }
 
+// The occurrences of A's words not yet covered, for calls whose B is about as long as A (a
+// text against itself or its other strand): once coverage is dense, a word's search at a covered
+// position of B visits only the occurrences still uncovered instead of all of them. Slots are the
+// index's positions in bucket order; a covered slot points on to the next one (found with path
+// halving), so each walk costs what it visits.
+class UncoveredSlots {
+  public:
+    explicit UncoveredSlots(const WordIndex& index)
+        : positions_(index.Positions()),
+          next_(positions_.size() + 1),
+          slotOf_(positions_.size() + 2, 0) {
+        for (size_t s = 0; s < next_.size(); ++s) next_[s] = static_cast<uint32_t>(s);
+        for (size_t s = 0; s < positions_.size(); ++s) {
+            slotOf_[positions_[s]] = static_cast<uint32_t>(s);
+        }
+    }
+    // Position `x` (1-based) of A has just become covered.
+    void Cover(int64_t x) {
+        if (x < 1 || x > static_cast<int64_t>(positions_.size())) return;
+        const uint32_t s = slotOf_[static_cast<size_t>(x)];
+        next_[s] = s + 1;
+    }
+    // The first uncovered slot at or after `s`.
+    uint32_t Find(uint32_t s) {
+        while (next_[s] != s) {
+            next_[s] = next_[next_[s]];
+            s = next_[s];
+        }
+        return s;
+    }
+    int64_t PositionOf(uint32_t s) const { return positions_[s]; }
+
+  private:
+    const std::vector<uint32_t>& positions_;
+    std::vector<uint32_t> next_;
+    std::vector<uint32_t> slotOf_;
+};
+
 }  // namespace
 
 std::vector<SeedString> FindStrings(const EngineCall& call) {
@@ -213,31 +252,85 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     // Strings may end one past both texts and mark one position more: slack of 3.
     CoverageScratch coverA(la + 3);
     std::vector<uint8_t> coverB(static_cast<size_t>(lb + 3), 0);
+    uint8_t* coveredA = coverA.Data();
     const Grower grower(call, coverA.Data(), coverB.data());
     const std::vector<uint64_t> hashes = call.indexA->WordHashes(call.seedB);
+    // Building the walk costs one pass over A: worth it when B is not much shorter.
+    std::optional<UncoveredSlots> uncovered;
+    if (lb * 8 >= la) uncovered.emplace(*call.indexA);
+    // Occurrences of the current word discarded for their similarity: growing them again
+    // after more coverage may keep them. One discarded for its length stays discarded (more
+    // coverage only shortens the backward pass), so the restart after a kept string only
+    // needs to grow these again.
+    std::vector<int64_t> retry;
+    const std::vector<uint32_t>& positions = call.indexA->Positions();
+    auto keep = [&](const Grown& g) {
+        strings.push_back({g.start1, g.start2, g.length});
+        if (uncovered) {
+            const int64_t last = std::min<int64_t>(g.start1 + g.length, la + 2);
+            for (int64_t x = std::max<int64_t>(g.start1, 0); x <= last; ++x) {
+                if (!coveredA[x]) uncovered->Cover(x);
+            }
+        }
+        coverA.Mark(g.start1, g.start1 + g.length);
+        const int64_t lastB = std::min<int64_t>(g.start2 + g.length, lb + 2);
+        std::fill(coverB.begin() + g.start2, coverB.begin() + lastB + 1, uint8_t{1});
+    };
+    // After a kept string at p2 (now covered) the word's search starts again from K + 1:
+    // the earlier occurrences are met again in order.
+    auto restart = [&](int64_t p2) {
+        for (size_t i = 0; i < retry.size();) {
+            const int64_t q = retry[i];
+            if (coveredA[q]) {
+                retry.erase(retry.begin() + static_cast<long>(i));
+                continue;
+            }
+            const Grown g = grower.Grow(q, p2);
+            if (g.keep) {
+                retry.erase(retry.begin() + static_cast<long>(i));
+                keep(g);
+                i = 0;
+            } else if (g.length <= f) {
+                retry.erase(retry.begin() + static_cast<long>(i));
+            } else {
+                ++i;
+            }
+        }
+    };
+    // Examines occurrence p1 of the word at p2; false when the word's search ends here.
+    auto examine = [&](int64_t p2, int64_t p1) {
+        if (p1 + f > la) return false;
+        if (coverB[static_cast<size_t>(p2)] && coveredA[p1]) return true;
+        if (call.self && p2 <= p1) return false;
+        const Grown g = grower.Grow(p1, p2);
+        if (g.keep) {
+            keep(g);
+            restart(p2);
+        } else if (g.length > f && p1 >= k + 1) {
+            retry.push_back(p1);
+        }
+        return true;
+    };
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
         const std::string_view word =
             call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
         const uint64_t hash = hashes[static_cast<size_t>(p2 - 1)];
-        int64_t from = 1;
-        for (;;) {
-            const int64_t p1 = call.indexA->Next(word, hash, from);
-            if (p1 == 0 || p2 + f > lb || p1 + f > la) break;
-            if (coverA.Data()[p1] && coverB[static_cast<size_t>(p2)]) {
-                from = p1 + 1;
-                continue;
+        retry.clear();
+        if (uncovered && coverB[static_cast<size_t>(p2)]) {
+            // Covered occurrences would be passed over: visit the uncovered ones only.
+            const auto [first, last] = call.indexA->CandidateSlots(hash);
+            for (uint32_t s = uncovered->Find(first); s < last; s = uncovered->Find(s + 1)) {
+                const int64_t p1 = uncovered->PositionOf(s);
+                if (!call.indexA->WordAt(p1, word)) continue;
+                if (!examine(p2, p1)) break;
             }
-            if (call.self && p2 <= p1) break;
-            const Grown g = grower.Grow(p1, p2);
-            if (!g.keep) {
-                from = p1 + 1;
-                continue;
-            }
-            strings.push_back({g.start1, g.start2, g.length});
-            coverA.Mark(g.start1, g.start1 + g.length);
-            const int64_t lastB = std::min<int64_t>(g.start2 + g.length, lb + 2);
-            std::fill(coverB.begin() + g.start2, coverB.begin() + lastB + 1, uint8_t{1});
-            from = k + 1;
+            continue;
+        }
+        const auto [first, last] = call.indexA->CandidateSlots(hash);
+        for (uint32_t s = first; s < last; ++s) {
+            const int64_t p1 = positions[s];
+            if (!call.indexA->WordAt(p1, word)) continue;
+            if (!examine(p2, p1)) break;
         }
     }
     return strings;

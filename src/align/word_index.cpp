@@ -72,16 +72,14 @@ std::vector<uint64_t> WordIndex::WordHashes(std::string_view text) const {
     return hashes;
 }
 
-int64_t WordIndex::Next(std::string_view word, uint64_t hash, int64_t from) const {
-    if (positions_.empty()) return 0;
+std::pair<uint32_t, uint32_t> WordIndex::CandidateSlots(uint64_t hash) const {
+    if (positions_.empty()) return {0, 0};
     const size_t bucket = Bucket(hash);
-    const auto first = positions_.begin() + bucketStart_[bucket];
-    const auto last = positions_.begin() + bucketStart_[bucket + 1];
-    const uint32_t start = static_cast<uint32_t>(std::clamp<int64_t>(from, 0, UINT32_MAX));
-    for (auto it = std::lower_bound(first, last, start); it != last; ++it) {
-        if (std::memcmp(text_.data() + *it - 1, word.data(), word.size()) == 0) return *it;
-    }
-    return 0;
+    return {bucketStart_[bucket], bucketStart_[bucket + 1]};
+}
+
+bool WordIndex::WordAt(int64_t position, std::string_view word) const {
+    return std::memcmp(text_.data() + position - 1, word.data(), word.size()) == 0;
 }
 
 }  // namespace amplora::align

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace amplora::align {
@@ -20,9 +21,15 @@ class WordIndex {
     // at 1-based position p; empty when the text is shorter than a word.
     std::vector<uint64_t> WordHashes(std::string_view text) const;
 
-    // The first 1-based position >= `from` where `word` (of the index's word size, with
-    // `hash` its hash from WordHashes) starts in the text; 0 when there is none.
-    int64_t Next(std::string_view word, uint64_t hash, int64_t from) const;
+    // The slots first .. last - 1 of Positions() that hold the positions of the words whose
+    // hash shares `hash`'s bucket, ascending: every occurrence of the word of that hash, among
+    // occurrences of a few other words (tell them apart with WordAt).
+    std::pair<uint32_t, uint32_t> CandidateSlots(uint64_t hash) const;
+    // Every 1-based word position of the text, bucket after bucket.
+    const std::vector<uint32_t>& Positions() const { return positions_; }
+
+    // True when the word at 1-based `position` of the text is `word`.
+    bool WordAt(int64_t position, std::string_view word) const;
 
   private:
     size_t Bucket(uint64_t hash) const;

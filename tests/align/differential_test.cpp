@@ -145,5 +145,26 @@ TEST(LocalAlignDifferential, MutatedLambdaPieces) {
     }
 }
 
+// Self comparisons of texts with internal repeats, as the repeat search runs them: coverage
+// grows dense, so the indexed search walks only uncovered occurrences and grows again after a
+// kept string only the occurrences discarded for their similarity.
+TEST(LocalAlignDifferential, SelfComparisonsWithRepeats) {
+    const std::string lambda = Lambda();
+    std::mt19937 rng(29);
+    const std::string_view nucleotides = "acgt";
+    for (int round = 0; round < 30; ++round) {
+        const std::string piece = lambda.substr(rng() % 5000, 150 + round * 10);
+        std::string text = lambda.substr(rng() % 3000, 400 + round * 40) + piece +
+                           lambda.substr(rng() % 3000, 300) +
+                           Mutate(rng, piece, 0.02 * (round % 6), nucleotides) +
+                           RandomText(rng, "aacaa", 40 + round) + piece.substr(round);
+        const Params p{20 + round, 12 + round % 5, 5 + round % 7, 70.0f + round % 25, round % 30};
+        const std::string what = Describe(round, p);
+        ExpectSame(AlignVariant::Dna, text, text, p, what);
+        ExpectSame(AlignVariant::PurPyr, text, text, p, what);
+        if (HasFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace amplora::align
