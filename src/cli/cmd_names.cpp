@@ -1,8 +1,11 @@
+#include <memory>
 #include <string>
 
+#include "app/name_filters.hpp"
 #include "app/sequence_names.hpp"
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/progress_output.hpp"
 #include "cli/workspace_input.hpp"
 
 namespace amplora::cli {
@@ -15,6 +18,39 @@ int RunShow(CliContext& ctx) {
     return WriteReport(ctx, app::SequenceNames(ws.Table()));
 }
 
+// The options of `names filter` and `names repeats` beyond the common ones.
+struct FilterOptions {
+    app::NameFilterRequest request;
+    std::string remaining;
+};
+
+int RunFilter(CliContext& ctx, FilterOptions& options) {
+    app::NameFilterRequest& request = options.request;
+    if (!options.remaining.empty() && !request.RemoveItem) {
+        ctx.err << "amplora: --remaining needs --remove\n";
+        return 2;
+    }
+    if (!app::HasWork(request)) return 0;
+    app::Workspace ws;
+    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    report::ReportOptions reportOptions;
+    reportOptions.ShowInfo = ctx.common.info;
+    const app::NameFilterResult result = app::RunNameFilter(ws.Table(), ws.MoleculeType(), request,
+                                                            reportOptions, *MakeProgress(ctx));
+    if (!options.remaining.empty()) {
+        if (int status = WriteTextFile(ctx, options.remaining, result.RebuiltBox); status != 0) {
+            return status;
+        }
+    }
+    return WriteReport(ctx, result.Report);
+}
+
+void AddFilterOptions(CLI::App& sub, FilterOptions& options) {
+    sub.add_flag("--remove", options.request.RemoveItem, "remove every sequence found");
+    sub.add_option("--remaining", options.remaining,
+                   "with --remove: write the rebuilt sequence box text to FILE");
+}
+
 }  // namespace
 
 CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx) {
@@ -22,7 +58,31 @@ CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx) {
     names->require_subcommand(1);
     auto* show = names->add_subcommand("show", "list the sequence names");
     AddCommonOptions(*show, ctx.common);
-    return [&ctx, show] { return show->parsed() ? RunShow(ctx) : 2; };
+
+    auto options = std::make_shared<FilterOptions>();
+    auto* filter = names->add_subcommand(
+        "filter", "list (and remove) the sequences whose titles contain the words");
+    filter->add_option("WORDS", options->request.SqlText, "the search words (lowered)")->required();
+    filter->add_option("--separator", options->request.Separator,
+                       "the text between two words (default one blank)");
+    filter->add_flag("--and", options->request.ANDOption, "titles must contain every word");
+    AddFilterOptions(*filter, *options);
+    AddCommonOptions(*filter, ctx.common);
+
+    auto* repeats = names->add_subcommand(
+        "repeats", "list (and remove) the sequences that repeat an earlier one");
+    repeats->add_flag("--by-name", options->request.NameExactly, "same title");
+    repeats->add_flag("--by-sequence", options->request.SeqExactly,
+                      "same sequence (DNA: or its antisense reverse)");
+    AddFilterOptions(*repeats, *options);
+    AddCommonOptions(*repeats, ctx.common);
+
+    return [&ctx, show, filter, repeats, options] {
+        if (show->parsed()) return RunShow(ctx);
+        options->request.SqlTextEnabled = filter->parsed();
+        if (filter->parsed() || repeats->parsed()) return RunFilter(ctx, *options);
+        return 2;
+    };
 }
 
 }  // namespace amplora::cli
