@@ -1,7 +1,10 @@
+#include <exception>
 #include <string>
 
+#include "app/sequence_sheet.hpp"
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/progress_output.hpp"
 #include "cli/workspace_input.hpp"
 #include "seq/alphabet.hpp"
 
@@ -45,6 +48,16 @@ std::string InterpretationReport(const app::Workspace& ws) {
 int RunInterpret(CliContext& ctx) {
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (!ctx.common.xlsxFile.empty()) {
+        // "Send Sequences to Excel Sheet": the table, one row per record.
+        try {
+            app::WriteSequenceSheet(ws.Table(), ws.MoleculeType(), ctx.common.xlsxFile,
+                                    *MakeProgress(ctx));
+        } catch (const std::exception& e) {
+            ctx.err << "amplora: " << e.what() << "\n";
+            return 1;
+        }
+    }
     return WriteReport(ctx, InterpretationReport(ws));
 }
 

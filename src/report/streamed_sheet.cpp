@@ -1,0 +1,91 @@
+#include "report/streamed_sheet.hpp"
+
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "report/xml_writer.hpp"
+
+namespace amplora::report {
+
+struct StreamedSheet::State {
+    std::string path;
+    lxw_workbook* workbook = nullptr;
+    lxw_worksheet* sheet = nullptr;
+};
+
+namespace {
+
+void Check(lxw_error error, const std::string& path) {
+    if (error != LXW_NO_ERROR) {
+        throw std::runtime_error("Cannot write the spreadsheet " + path + ": " +
+                                 lxw_strerror(error));
+    }
+}
+
+}  // namespace
+
+StreamedSheet::StreamedSheet(const std::string& path, std::string_view sheetName)
+    : state_(std::make_unique<State>()) {
+    state_->path = path;
+    // The library finds an unwritable path only when the file is closed, after every row:
+    // refuse it now, leaving no file behind.
+    const bool existed = std::filesystem::exists(path);
+    if (!std::ofstream(path, std::ios::binary | std::ios::app)) {
+        throw std::runtime_error("cannot write " + path);
+    }
+    if (!existed) std::filesystem::remove(path);
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    state_->workbook = workbook_new_opt(path.c_str(), &options);
+    if (state_->workbook == nullptr) {
+        throw std::runtime_error("Cannot create the spreadsheet " + path);
+    }
+    state_->sheet = workbook_add_worksheet(state_->workbook, std::string(sheetName).c_str());
+    if (state_->sheet == nullptr) {
+        workbook_close(state_->workbook);
+        throw std::runtime_error("Cannot create the spreadsheet " + path);
+    }
+}
+
+StreamedSheet::~StreamedSheet() {
+    if (state_->workbook != nullptr) workbook_close(state_->workbook);
+}
+
+void StreamedSheet::SetColumnWidth(int first, int last, double width) {
+    Check(worksheet_set_column(state_->sheet, static_cast<lxw_col_t>(first - 1),
+                               static_cast<lxw_col_t>(last - 1), width, nullptr),
+          state_->path);
+}
+
+void StreamedSheet::Text(int row, int column, std::string_view text) {
+    std::string safe = XmlSafeText(text);
+    // Past the limit, the byte where the next character starts ends the text.
+    size_t characters = 0;
+    for (size_t i = 0; i < safe.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(safe[i]) & 0xC0) != 0x80;
+        if (starts && characters++ == kMaxCellCharacters) {
+            safe.resize(i);
+            break;
+        }
+    }
+    Check(worksheet_write_string(state_->sheet, static_cast<lxw_row_t>(row - 1),
+                                 static_cast<lxw_col_t>(column - 1), safe.c_str(), nullptr),
+          state_->path);
+}
+
+void StreamedSheet::Number(int row, int column, double value) {
+    Check(worksheet_write_number(state_->sheet, static_cast<lxw_row_t>(row - 1),
+                                 static_cast<lxw_col_t>(column - 1), value, nullptr),
+          state_->path);
+}
+
+void StreamedSheet::Close() {
+    lxw_workbook* workbook = state_->workbook;
+    state_->workbook = nullptr;
+    Check(workbook_close(workbook), state_->path);
+}
+
+}  // namespace amplora::report
