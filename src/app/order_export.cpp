@@ -10,12 +10,12 @@ constexpr const char* kOrderTerms = ", DNA, RPC, 0.01 \xC2\xB5mol, Unmodified, U
 
 }  // namespace
 
-std::string OrderList(const seq::SequenceTable& table) {
+std::string OrderList(const seq::SequenceTable& table, seq::MoleculeType type) {
     std::string list;
     for (const auto& record : table) {
         list += seq::TitleToName(record.Title);
         list += ", ";
-        list += record.Dna;
+        list += type == seq::MoleculeType::Protein ? record.Protein : record.Dna;
         list += kOrderTerms;
         list += "\r\n";
     }

@@ -15,7 +15,7 @@ int RunOrder(CliContext& ctx) {
         ctx.err << "amplora: no sequences; nothing written\n";
         return 0;
     }
-    return WriteReport(ctx, app::OrderList(ws.Table()));
+    return WriteReport(ctx, app::OrderList(ws.Table(), ws.MoleculeType()));
 }
 
 }  // namespace
