@@ -1,11 +1,9 @@
 // The main window's menus and toolbar.
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStringList>
-#include <QStyle>
 #include <QToolBar>
 
 #include "gui/main_window.hpp"
@@ -106,43 +104,11 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::BuildToolBar() {
+    // Its buttons follow the command map (gui/command_map.hpp) once every command is added.
     toolBar_ = addToolBar("Toolbar");
     toolBar_->setObjectName("Toolbar1");
     toolBar_->setMovable(false);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QStyle* style = QApplication::style();
-
-    struct Button {
-        int index;
-        const char* caption;
-        const char* tip;
-        QIcon icon;
-        QAction* menuAction;
-    };
-    auto find = [this](const char* name) { return findChild<QAction*>(name); };
-    const Button buttons[] = {
-        {1, "New", "New File or Clear", style->standardIcon(QStyle::SP_FileIcon),
-         find("mnuFileClear")},
-        {2, "Open", "Open FASTA File", style->standardIcon(QStyle::SP_DialogOpenButton),
-         find("mnuFileOpen")},
-        {3, "To Memory", "Load File Directly to Memory ",
-         style->standardIcon(QStyle::SP_DriveHDIcon), find("mnuFileLoadMemory")},
-        {4, "Save As", "Save File As", style->standardIcon(QStyle::SP_DialogSaveButton),
-         find("mnuFileSaveAs")},
-        {6, "Cut", "Cut", QIcon::fromTheme("edit-cut"), find("mnuEditCut")},
-        {7, "Copy", "Copy", QIcon::fromTheme("edit-copy"), find("mnuEditCopy")},
-        {8, "Paste", "Paste", QIcon::fromTheme("edit-paste"), find("mnuEditPaste")},
-        {9, "Undo", "Undo", QIcon::fromTheme("edit-undo"), find("mnuEditUndo")},
-    };
-    for (const Button& button : buttons) {
-        if (button.index == 6) toolBar_->addSeparator();
-        QAction* action = toolBar_->addAction(button.icon, button.caption);
-        action->setObjectName(QString("ToolButton%1").arg(button.index));
-        action->setToolTip(button.tip);
-        connect(action, &QAction::triggered, button.menuAction, &QAction::trigger);
-        // A toolbar button follows its menu item when that is disabled during a run.
-        connect(button.menuAction, &QAction::enabledChanged, action, &QAction::setEnabled);
-    }
 }
 
 }  // namespace amplora::gui

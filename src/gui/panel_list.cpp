@@ -1,5 +1,6 @@
 #include "gui/panel_list.hpp"
 
+#include "gui/command_map.hpp"
 #include "gui/database_menu.hpp"
 #include "gui/help_menu.hpp"
 #include "gui/main_window.hpp"
@@ -8,6 +9,7 @@
 #include "gui/primers_test_panel.hpp"
 #include "gui/restriction_panel.hpp"
 #include "gui/settings_menu.hpp"
+#include "gui/shell_commands.hpp"
 #include "gui/tool_panels.hpp"
 #include "gui/tools_menu.hpp"
 
@@ -24,6 +26,9 @@ void AddToolPanels(MainWindow& window) {
     AddSettingsMenu(window);
     AddDatabaseMenu(window);
     AddHelpMenu(window);
+    AddShellCommands(window);
+    // Last: puts every command in its place of the command map (app/command_map.cpp).
+    ArrangeCommands(window);
 }
 
 }  // namespace amplora::gui

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QToolBar>
 
 #include "app/settings_location.hpp"
 #include "gui/main_window.hpp"
@@ -46,15 +45,6 @@ void AddSettingsMenu(MainWindow& window) {
         ShowWindow(options);
     });
     window.LockWhileBusy(openOptions);
-
-    if (auto* bar = window.findChild<QToolBar*>("Toolbar2")) {
-        bar->addSeparator();
-        QAction* button = bar->addAction("PCR Options");
-        button->setObjectName("ToolButton24");
-        button->setToolTip("PCR Primer Options");
-        QObject::connect(button, &QAction::triggered, openOptions, &QAction::trigger);
-        QObject::connect(openOptions, &QAction::enabledChanged, button, &QAction::setEnabled);
-    }
 }
 
 }  // namespace amplora::gui

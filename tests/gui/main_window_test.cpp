@@ -144,8 +144,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(window_->Menu("&PCR"), window_->Menu("&PCR"));
         QStringList captions;
         for (QAction* action : window_->menuBar()->actions()) captions << action->text();
-        QCOMPARE(captions, QStringList({"&File", "&Edit", "&View", "&PCR", "&Tools", "&Database",
-                                        "&Alignment", "&Help"}));
+        QCOMPARE(captions, QStringList({"&File", "&Edit", "&View", "&PCR", "&Search", "&Tools",
+                                        "&Database", "&Alignment", "&Help"}));
     }
 
     void PcrHelpOpensTheTagHelp() {
