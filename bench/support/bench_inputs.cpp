@@ -1,11 +1,14 @@
 #include "support/bench_inputs.hpp"
 
+#include <algorithm>
 #include <random>
 
 namespace amplora::bench {
 namespace {
 
 constexpr int kLargeRecords = 100'000;
+// Distinct sequences of the duplicate-rich FASTA text.
+constexpr int kDuplicateDistinct = 20'000;
 constexpr int kLargeRecordBases = 1000;
 constexpr int kLineBases = 60;
 
@@ -47,6 +50,30 @@ std::string LargeFasta() {
             if (base % kLineBases == kLineBases - 1) out += '\n';
         }
         out += '\n';
+    }
+    return out;
+}
+
+std::string DuplicateFasta() {
+    // Distinct sequences drawn once; each record takes one of them, every third one as its
+    // reverse complement.
+    std::mt19937 rng(20261213);
+    std::vector<std::string> distinct(kDuplicateDistinct);
+    for (std::string& bases : distinct) {
+        bases.reserve(kLargeRecordBases);
+        for (int base = 0; base < kLargeRecordBases; ++base) bases += "acgt"[rng() % 4];
+    }
+    std::string out;
+    out.reserve(110'000'000);
+    for (int record = 1; record <= kLargeRecords; ++record) {
+        const auto pick = static_cast<size_t>(rng() % kDuplicateDistinct);
+        out += ">dup" + std::to_string(record) + " copy of " + std::to_string(pick + 1) + "\n";
+        std::string bases = distinct[pick];
+        if (record % 3 == 0) {
+            std::reverse(bases.begin(), bases.end());
+            for (char& c : bases) c = c == 'a' ? 't' : c == 't' ? 'a' : c == 'c' ? 'g' : 'c';
+        }
+        AppendInLines(out, bases);
     }
     return out;
 }

@@ -11,6 +11,10 @@ namespace amplora::bench {
 // 60 (about 106 MB, LF line ends).
 std::string LargeFasta();
 
+// A FASTA text of 100,000 records of 1,000 bases in lines of 60, full of duplicates: each
+// record repeats one of 20,000 distinct sequences, every third one as its reverse complement.
+std::string DuplicateFasta();
+
 // One generated template for primer design.
 struct DesignSequence {
     std::string name;
