@@ -11,21 +11,21 @@ constexpr std::array<std::string_view, 9> kMenus = {
 constexpr bool kSeparator = true;
 
 constexpr MenuCommand kCommands[] = {
-    {"&File", "&Open ...", "mnuFileOpen", "Open"},
+    {"&File", "&Open ...", "mnuFileOpen", "Ctrl+O"},
     {"&File", "Load to Memory", "mnuFileLoadMemory"},
-    {"&File", "Save as...", "mnuFileSaveAs", "SaveAs"},
-    {"&File", "Clear Sequence", "mnuFileClear", "New", kSeparator},
-    {"&File", "Print", "mnuFilePrint", "Print"},
+    {"&File", "Save as...", "mnuFileSaveAs", "Ctrl+Shift+S"},
+    {"&File", "Clear Sequence", "mnuFileClear", "Ctrl+N", kSeparator},
+    {"&File", "Print", "mnuFilePrint", "Ctrl+P"},
     {"&File", "Example", "mnuFileExample"},
     {"&File", "Rreferences...", "mnuPreferences", {}, kSeparator},
-    {"&File", "Exit", "mnuFileExit", "Quit", kSeparator},
+    {"&File", "Exit", "mnuFileExit", "Ctrl+Q", kSeparator},
 
     {"&Edit", "Cut", "mnuEditCut", "Cut"},
     {"&Edit", "Copy", "mnuEditCopy", "Copy"},
     {"&Edit", "Paste", "mnuEditPaste", "Paste"},
     {"&Edit", "Undo", "mnuEditUndo", "Undo"},
-    {"&Edit", "Find...", "mnuEditFind", "Find", kSeparator},
-    {"&Edit", "Replace...", "mnuEditReplace", "Replace"},
+    {"&Edit", "Find...", "mnuEditFind", "Ctrl+F", kSeparator},
+    {"&Edit", "Replace...", "mnuEditReplace", "Ctrl+H"},
     {"&Edit", "Interpretation", "mnuEditInterpretation", "F12", kSeparator},
 
     {"&View", "Report as Excel Sheet", "mnuExcelShow"},
@@ -59,7 +59,7 @@ constexpr MenuCommand kCommands[] = {
 
     {"&Alignment", "&Clustering", "mnuClustering"},
 
-    {"&Help", "PCR Help", "mnuPCRHelp", "HelpContents"},
+    {"&Help", "PCR Help", "mnuPCRHelp", "F1"},
     {"&Help", "On-Line Manual", "mnuManual", {}, kSeparator},
     {"&Help", "Update", "mnuUpdate"},
     {"&Help", "About ", "mnuAbout", {}, kSeparator},

@@ -9,8 +9,8 @@ namespace amplora::app {
 // whose analysis is not built into the program stays out of them until it is. Registering a
 // new command is one line in the table below.
 
-// A menu item. `name` is the item's object name; `shortcut` a standard key ("Open", "Cut",
-// "Find", ...) or a key ("F12"), empty for none.
+// A menu item. `name` is the item's object name; `shortcut` the platform's own key for "Cut",
+// "Copy", "Paste" and "Undo", else a key ("Ctrl+O", "F12"); empty for none.
 struct MenuCommand {
     std::string_view menu;
     std::string_view caption;

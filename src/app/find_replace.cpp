@@ -21,10 +21,22 @@ size_t FindFrom(std::string_view text, std::string_view what, size_t start) {
     return found == text.end() ? std::string_view::npos : static_cast<size_t>(found - text.begin());
 }
 
-// Bytes of the UTF-8 character that starts with `lead`, and the UTF-16 units it takes.
-void CharacterSize(unsigned char lead, int32_t& bytes, int32_t& units) {
-    bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    units = bytes == 4 ? 2 : 1;
+// The bytes and the UTF-16 units of the character, or CR LF pair, at `offset` of `text`.
+struct CharacterStep {
+    int32_t bytes;
+    int32_t units;
+};
+CharacterStep StepAt(std::string_view text, size_t offset) {
+    if (text[offset] == '\r' && offset + 1 < text.size() && text[offset + 1] == '\n') {
+        return {2, 1};
+    }
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const int32_t bytes = lead < 0x80    ? 1
+                          : lead >= 0xF0 ? 4
+                          : lead >= 0xE0 ? 3
+                          : lead >= 0xC0 ? 2
+                                         : 1;
+    return {bytes, bytes == 4 ? 2 : 1};
 }
 
 }  // namespace
@@ -34,36 +46,21 @@ int32_t WidgetPosition(std::string_view boxText, int32_t boxOffset) {
         std::clamp<int32_t>(boxOffset, 0, static_cast<int32_t>(boxText.size())));
     int32_t position = 0;
     for (size_t i = 0; i < end;) {
-        int32_t bytes = 0;
-        int32_t units = 0;
-        if (boxText[i] == '\r' && i + 1 < boxText.size() && boxText[i + 1] == '\n') {
-            bytes = 2;
-            units = 1;
-        } else {
-            CharacterSize(static_cast<unsigned char>(boxText[i]), bytes, units);
-        }
-        if (i + static_cast<size_t>(bytes) > end) break;
-        i += static_cast<size_t>(bytes);
-        position += units;
+        const CharacterStep step = StepAt(boxText, i);
+        if (i + static_cast<size_t>(step.bytes) > end) break;
+        i += static_cast<size_t>(step.bytes);
+        position += step.units;
     }
     return position;
 }
 
 int32_t BoxOffset(std::string_view boxText, int32_t widgetPosition) {
     size_t i = 0;
-    int32_t position = 0;
-    while (i < boxText.size() && position < widgetPosition) {
-        int32_t bytes = 0;
-        int32_t units = 0;
-        if (boxText[i] == '\r' && i + 1 < boxText.size() && boxText[i + 1] == '\n') {
-            bytes = 2;
-            units = 1;
-        } else {
-            CharacterSize(static_cast<unsigned char>(boxText[i]), bytes, units);
-        }
-        if (position + units > widgetPosition) break;
-        i = std::min(boxText.size(), i + static_cast<size_t>(bytes));
-        position += units;
+    for (int32_t position = 0; i < boxText.size() && position < widgetPosition;) {
+        const CharacterStep step = StepAt(boxText, i);
+        if (position + step.units > widgetPosition) break;
+        i = std::min(boxText.size(), i + static_cast<size_t>(step.bytes));
+        position += step.units;
     }
     return static_cast<int32_t>(i);
 }

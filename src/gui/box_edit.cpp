@@ -23,6 +23,7 @@ void ReplaceInBox(QPlainTextEdit& box, int from, int to, const QString& text) {
 }
 
 void ReplaceBoxText(QPlainTextEdit& box, const std::string& text) {
+    if (BoxText(box) == report::ToCrLf(text)) return;
     const int end = box.document()->characterCount() - 1;
     ReplaceInBox(box, 0, end, QString::fromStdString(report::ToOutputLineEnds(text, false)));
     SelectInBox(box, 0, 0);

@@ -14,7 +14,8 @@ std::string BoxText(const QPlainTextEdit& box);
 // is) and selects the new text.
 void ReplaceInBox(QPlainTextEdit& box, int from, int to, const QString& text);
 
-// Replaces the whole text of the sequence box as one edit (`text` with CR LF or LF line ends).
+// Replaces the whole text of the sequence box as one edit (`text` with CR LF or LF line ends);
+// no edit when the box holds that text already.
 void ReplaceBoxText(QPlainTextEdit& box, const std::string& text);
 
 // Selects the characters between the widget positions `from` and `to` and scrolls them into

@@ -20,12 +20,10 @@ QString Q(std::string_view text) {
 
 QKeySequence Shortcut(std::string_view name) {
     static const std::map<std::string_view, QKeySequence::StandardKey> kStandard = {
-        {"Open", QKeySequence::Open},       {"SaveAs", QKeySequence::SaveAs},
-        {"New", QKeySequence::New},         {"Print", QKeySequence::Print},
-        {"Quit", QKeySequence::Quit},       {"Cut", QKeySequence::Cut},
-        {"Copy", QKeySequence::Copy},       {"Paste", QKeySequence::Paste},
-        {"Undo", QKeySequence::Undo},       {"Find", QKeySequence::Find},
-        {"Replace", QKeySequence::Replace}, {"HelpContents", QKeySequence::HelpContents},
+        {"Cut", QKeySequence::Cut},
+        {"Copy", QKeySequence::Copy},
+        {"Paste", QKeySequence::Paste},
+        {"Undo", QKeySequence::Undo},
     };
     auto standard = kStandard.find(name);
     return standard != kStandard.end() ? QKeySequence(standard->second) : QKeySequence(Q(name));
@@ -33,14 +31,18 @@ QKeySequence Shortcut(std::string_view name) {
 
 void ArrangeMenu(MainWindow& window, std::string_view caption) {
     QMenu* menu = window.Menu(Q(caption));
-    const QList<QAction*> before = menu->actions();
-    for (QAction* action : before) {
+    QList<QAction*> before;
+    for (QAction* action : menu->actions()) {
         menu->removeAction(action);
-        if (action->isSeparator() && action->parent() == menu) delete action;
+        if (!action->isSeparator()) {
+            before << action;
+        } else if (action->parent() == menu) {
+            delete action;
+        }
     }
     auto take = [&before](std::string_view name) -> QAction* {
         for (QAction* action : before) {
-            if (!action->isSeparator() && action->objectName() == Q(name)) return action;
+            if (action->objectName() == Q(name)) return action;
         }
         return nullptr;
     };
@@ -56,7 +58,7 @@ void ArrangeMenu(MainWindow& window, std::string_view caption) {
     }
     bool first = true;
     for (QAction* action : before) {
-        if (action->isSeparator() || placed.contains(action)) continue;
+        if (placed.contains(action)) continue;
         if (first && !placed.isEmpty()) menu->addSeparator();
         first = false;
         menu->addAction(action);

@@ -2,16 +2,122 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "gui/main_window.hpp"
+#include "gui/report_viewer.hpp"
+#include "gui/tool_panels.hpp"
 
 namespace amplora::gui {
 namespace {
 
 // Time for the window manager to map the window and for the first paint.
 constexpr int kSettleMs = 800;
+// Time for a window shown by a scene to lay itself out.
+constexpr int kSceneMs = 1000;
+
+// One picture: `show` brings a window forward; once it has settled, `find` returns the widget
+// to save.
+struct Scene {
+    QString name;
+    std::function<void()> show;
+    std::function<QWidget*()> find;
+};
+
+void Trigger(MainWindow& window, const char* action) {
+    window.findChild<QAction*>(action)->trigger();
+}
+
+void CloseOthers(MainWindow& window) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != &window && widget->isVisible()) widget->close();
+    }
+}
+
+// The visible window of class `T` named `name` (any name when empty).
+template <typename T>
+QWidget* Shown(MainWindow& window, const char* name = nullptr) {
+    for (T* widget : window.findChildren<T*>()) {
+        if (widget->isVisible() && (name == nullptr || widget->objectName() == name)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Scene> Scenes(MainWindow& window) {
+    std::vector<Scene> scenes;
+    auto* tree = window.findChild<QTreeWidget*>("ToolTree");
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QString key = tree->topLevelItem(i)->data(0, Qt::UserRole).toString();
+        scenes.push_back({"main-" + key,
+                          [&window, key] {
+                              CloseOthers(window);
+                              window.Tools().Show(key);
+                          },
+                          [&window] { return &window; }});
+    }
+    auto* options = window.findChild<QTabWidget*>("tbsOptions");
+    for (int tab = 0; options != nullptr && tab < options->count(); ++tab) {
+        scenes.push_back({QString("options-tab%1").arg(tab + 1),
+                          [&window, options, tab] {
+                              CloseOthers(window);
+                              Trigger(window, "mnuPCROptions");
+                              options->setCurrentIndex(tab);
+                          },
+                          [options] { return options->window(); }});
+    }
+    const struct {
+        const char* name;
+        const char* action;
+        std::function<QWidget*()> find;
+    } windows[] = {
+        {"preferences", "mnuPreferences",
+         [&window] { return Shown<QWidget>(window, "Rreference"); }},
+        {"report-viewer", "mnuClean", [&window] { return Shown<ReportViewer>(window); }},
+        {"sql-names", "mnuSpName", [&window] { return Shown<QWidget>(window, "SQL"); }},
+        {"sql-repeats", "mnuAccesion", [&window] { return Shown<QWidget>(window, "SQL"); }},
+        {"find", "mnuEditFind", [&window] { return Shown<QWidget>(window, "frmFind"); }},
+        {"about", "mnuAbout", [&window] { return Shown<QMessageBox>(window, "frmAbout"); }},
+    };
+    for (const auto& w : windows) {
+        scenes.push_back({w.name,
+                          [&window, action = w.action] {
+                              CloseOthers(window);
+                              Trigger(window, action);
+                          },
+                          w.find});
+    }
+    return scenes;
+}
+
+// Shows scene `index`, saves it once it has settled, and goes on with the next one.
+void RunScene(std::shared_ptr<std::vector<Scene>> scenes, size_t index, QString folder,
+              std::shared_ptr<bool> failed) {
+    if (index >= scenes->size()) {
+        QApplication::exit(*failed ? 1 : 0);
+        return;
+    }
+    (*scenes)[index].show();
+    QTimer::singleShot(kSceneMs, qApp, [=] {
+        const Scene& scene = (*scenes)[index];
+        QWidget* widget = scene.find();
+        if (widget == nullptr ||
+            !widget->grab().save(QDir(folder).filePath(scene.name + ".png"), "PNG")) {
+            *failed = true;
+        }
+        RunScene(scenes, index + 1, folder, failed);
+    });
+}
 
 }  // namespace
 
@@ -20,6 +126,16 @@ void ScheduleScreenshot(MainWindow& window, const QString& path) {
     QTimer::singleShot(kSettleMs, &window, [&window, path] {
         const bool saved = window.grab().save(path, "PNG");
         QApplication::exit(saved ? 0 : 1);
+    });
+}
+
+void ScheduleScreenshots(MainWindow& window, const QString& folder) {
+    QDir().mkpath(folder);
+    window.setGeometry(window.screen()->availableGeometry());
+    window.findChild<QAction*>("mnuFileExample")->trigger();
+    QTimer::singleShot(kSettleMs, &window, [&window, folder] {
+        RunScene(std::make_shared<std::vector<Scene>>(Scenes(window)), 0, folder,
+                 std::make_shared<bool>(false));
     });
 }
 

@@ -161,10 +161,8 @@ class CommandMapTest : public QObject {
         // Shortcuts of the map reach their items.
         QCOMPARE(window_->findChild<QAction*>("mnuEditInterpretation")->shortcut(),
                  QKeySequence(Qt::Key_F12));
-        QCOMPARE(window_->findChild<QAction*>("mnuEditFind")->shortcut(),
-                 QKeySequence(QKeySequence::Find));
-        QCOMPARE(window_->findChild<QAction*>("mnuPCRHelp")->shortcut(),
-                 QKeySequence(QKeySequence::HelpContents));
+        QCOMPARE(window_->findChild<QAction*>("mnuEditFind")->shortcut(), QKeySequence("Ctrl+F"));
+        QCOMPARE(window_->findChild<QAction*>("mnuPCRHelp")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     void ToolbarButtonsRunTheirItems() {

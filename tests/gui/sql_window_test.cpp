@@ -93,11 +93,13 @@ class SqlWindowTest : public QObject {
         QCOMPARE(Search(), QString(">a \nacgt\n"));
         QCOMPARE(Box()->toPlainText(), QString(" \n>a \nacgt \n>c \nggcc"));
         QCOMPARE(window_->Workspace().Table().Count(), 2);
-        // A second run finds nothing.
-        QCOMPARE(Search(), QString());
         Box()->undo();
         QCOMPARE(Box()->toPlainText(), text);
         QCOMPARE(window_->Workspace().Table().Count(), 3);
+        // Run twice, the second run finds nothing.
+        QCOMPARE(Search(), QString(">a \nacgt\n"));
+        QCOMPARE(Search(), QString());
+        QCOMPARE(window_->Workspace().Table().Count(), 2);
     }
 
     void WordsFilterWithoutRemovalLeavesTheBox() {
