@@ -120,6 +120,18 @@ class RestrictionPanelTest : public QObject {
         QCOMPARE(Child<QLabel>("EnzymeNote")->text(), QString());
     }
 
+    void ATypedSiteLastsOneRun() {
+        Child<QLineEdit>("EnzymeInput")->setText("gaattc");
+        QVERIFY(Run().contains("\nInput  GAATTC   :   1  13\n"));
+        delete window_->findChild<ReportViewer*>();
+        Child<QLineEdit>("EnzymeInput")->clear();
+        Box("MinCheck")->click();
+        Child<QComboBox>("EnzymeLengthList")->setCurrentIndex(2);  // class 6
+        Box("BluntCheck")->click();
+        QCOMPARE(Run(), QString("\n>one \n\nName   Sequence: Cut Positions  \n"
+                                "ZraI  GACGTC   :   19\n"));
+    }
+
     void LongMapLinesAreWrappedInTheViewer() {
         Child<QLineEdit>("EnzymeInput")->setText("gatc");
         window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(">few\ngatcgatc");
