@@ -27,17 +27,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> variants;
     restriction::ExpandSite(typed, variants);
 
+    // The table boxes in one input of four (selecting many rows makes a run slow), the
+    // switches always.
     restriction::RestrictionOptions options;
     options.EnzymeInput = std::string(typed);
-    options.MinCheck = boxes & 1;
-    options.lengthClass = 4 + (boxes >> 1 & 7) % 5;
-    options.Over5Check = boxes & 16;
-    options.Over3Check = boxes & 32;
-    options.BluntCheck = boxes & 64;
-    options.AllEnzymesCheck = (boxes & 0x71) == 0x71;
-    options.NotCutCheck = boxes & 2;
-    options.OneCutCheck = boxes & 4;
-    options.oCircular = boxes & 128;
+    options.NotCutCheck = boxes & 1;
+    options.OneCutCheck = boxes & 2;
+    options.oCircular = boxes & 4;
+    if ((boxes & 0x18) == 0x18) {
+        options.MinCheck = boxes & 0x20;
+        options.lengthClass = 4 + (boxes >> 5) % 5;
+        options.Over5Check = boxes & 0x40;
+        options.Over3Check = boxes & 0x80;
+        options.BluntCheck = boxes & 0x20;
+        options.AllEnzymesCheck = (boxes & 0xe0) == 0xe0;
+    }
     seq::SequenceTable table;
     table.Append({">fuzz \r\n", std::string(sequence), ""});
     report::NullProgress progress;
