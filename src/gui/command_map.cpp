@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <map>
@@ -91,11 +92,21 @@ QIcon ButtonIcon(int index) {
     }
 }
 
+// The separator between the file and edit buttons and the analysis buttons; the analysis
+// buttons go on a second toolbar, which starts a row of its own on a screen too narrow for both.
+constexpr int kSecondToolBarAfter = 10;
+
 void ArrangeToolBar(MainWindow& window) {
-    auto* bar = window.findChild<QToolBar*>("Toolbar1");
-    bar->clear();
+    auto* first = window.findChild<QToolBar*>("Toolbar1");
+    first->clear();
+    auto* second = new QToolBar("Analysis toolbar", &window);
+    second->setObjectName("Toolbar2");
+    second->setMovable(false);
+    second->setToolButtonStyle(first->toolButtonStyle());
+    window.addToolBar(second);
     bool separatorDue = false;
     for (const app::ToolbarButton& button : app::ToolbarButtons()) {
+        QToolBar* bar = button.index < kSecondToolBarAfter ? first : second;
         if (button.caption.empty()) {
             separatorDue = !bar->actions().isEmpty();
             continue;
@@ -114,6 +125,8 @@ void ArrangeToolBar(MainWindow& window) {
         QObject::connect(action, &QAction::triggered, command, &QAction::trigger);
         QObject::connect(command, &QAction::enabledChanged, action, &QAction::setEnabled);
     }
+    const int width = first->sizeHint().width() + second->sizeHint().width();
+    if (width > window.screen()->availableGeometry().width()) window.insertToolBarBreak(second);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ PreferencesWindow::PreferencesWindow(design::Settings& settings, QWidget* parent
     : QDialog(parent), settings_(settings) {
     setObjectName("Rreference");
     setWindowTitle("Rreferences");
+    // Wide enough to read a result path in full.
+    setMinimumWidth(560);
     auto* tabs = new QTabWidget(this);
 
     auto* output = new QWidget(tabs);

@@ -86,6 +86,7 @@ void SqlWindow::ArrangeNamesFilter() {
     }
     orOption_->setEnabled(true);
     andOption_->setEnabled(true);
+    separator_->setEnabled(true);
 }
 
 void SqlWindow::ArrangeRepeatFilter() {
@@ -99,6 +100,8 @@ void SqlWindow::ArrangeRepeatFilter() {
     orOption_->setChecked(true);
     orOption_->setEnabled(false);
     andOption_->setEnabled(false);
+    // The separator only splits the words, which this filter does not use.
+    separator_->setEnabled(false);
 }
 
 void SqlWindow::Clean() {

@@ -166,7 +166,6 @@ class CommandMapTest : public QObject {
     }
 
     void ToolbarButtonsRunTheirItems() {
-        auto* bar = window_->findChild<QToolBar*>("Toolbar1");
         QStringList expected;
         bool separatorDue = false;
         for (const auto& button : amplora::app::ToolbarButtons()) {
@@ -186,10 +185,15 @@ class CommandMapTest : public QObject {
             QVERIFY2(QObject::disconnect(shown, &QAction::triggered, command, &QAction::trigger),
                      qPrintable(shown->objectName()));
         }
+        // The two toolbars in a row, with the separator between them.
         QStringList shown;
-        for (QAction* action : bar->actions()) {
-            shown << (action->isSeparator() ? QString("-")
-                                            : action->objectName() + " " + action->toolTip());
+        for (QToolBar* bar : {window_->findChild<QToolBar*>("Toolbar1"),
+                              window_->findChild<QToolBar*>("Toolbar2")}) {
+            if (!shown.isEmpty()) shown << "-";
+            for (QAction* action : bar->actions()) {
+                shown << (action->isSeparator() ? QString("-")
+                                                : action->objectName() + " " + action->toolTip());
+            }
         }
         QCOMPARE(shown, expected);
         for (int present : {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 21, 22, 24}) {
