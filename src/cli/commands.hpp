@@ -28,5 +28,6 @@ CommandAction AddOligoCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddPrimersCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddRestrictCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddTmCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddInsilicoCommand(CLI::App& app, CliContext& ctx);
 
 }  // namespace amplora::cli

@@ -1,19 +1,75 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "oligo/seed_index.hpp"
 
 namespace amplora::oligo {
 
-// How many places of `templ`, on either strand, `primer` binds: exact copies plus sites found
-// from 7-base seeds of the primer whose 7 bases at the primer's 3' end have more than
-// 6 - mismatch3 matches and whose identity over the laid primer exceeds similarity - 0.1
-// percent. Sites already counted are marked so that no place is counted twice. similarity
-// above 100 counts as 100, below 50 as 80; mismatch3 above 5 as 2, below 0 as 1, and 0 when
-// similarity is above 95. A primer or template shorter than 10 gives 0.
+// One place a primer binds a template, as the seeded search lays it.
+struct BindingSite {
+    // 1: the primer's own sequence lies on the given strand; 2: its reverse complement does
+    // (the primer binds the given strand).
+    int32_t strand = 1;
+    // 1-based first position of the laid part in the laid oligo: the primer for strand 1, its
+    // reverse complement for strand 2.
+    int32_t primerStart = 1;
+    // 1-based first template position of the laid part; below 1 where the laid oligo hangs
+    // over the template's start (those positions count as mismatches).
+    int32_t templateStart = 1;
+    int32_t length = 0;   // positions laid
+    int32_t matches = 0;  // laid positions whose letters agree
+    bool exact = false;   // an exact copy of the whole laid oligo
+};
+
+// The matching rules shared by the binding-site count and the site search, corrected as both
+// correct them: similarity above 100 counts as 100, below 50 as 80; mismatch3 above 5 as 2,
+// below 0 as 1, and 0 when similarity is above 95.
+struct SiteRules {
+    SiteRules(int32_t mismatch3, double similarity);
+    int32_t mismatch3;  // mismatches allowed among the 7 positions at the primer's 3' end
+    double similarity;  // percent; a site's identity must exceed similarity - 0.1
+};
+
+// The seeded matcher over one indexed template: exact copies of the primer first, then sites
+// grown from 7-base seeds of the primer, nearest its 3' end first, whose 7 positions at the
+// primer's 3' end hold at most mismatch3 mismatches and whose identity over the laid part
+// exceeds similarity - 0.1 percent; then the same for the primer's reverse complement.
+// Template positions of a found site are marked, and a seed found at a marked position is not
+// laid again: the marks are shared by both strands of one primer and cleared for the next.
+// A primer under 10 bases has no sites.
+class BindingSiteFinder {
+  public:
+    explicit BindingSiteFinder(const SeedIndex& templ);
+
+    // The sites of `primer`, strand 1 and then strand 2, in the order they are found. The
+    // list is overwritten by the next call.
+    const std::vector<BindingSite>& Find(std::string_view primer, const SiteRules& rules);
+
+    size_t TemplateLength() const { return templ_.size(); }
+
+  private:
+    void FindDirect(std::string_view primer);
+    void FindComplementary(std::string_view antiPrimer);
+    void FindExactCopies(std::string_view oligo, int32_t strand);
+    template <typename Visit>
+    void ForEachUnmarkedSeed(std::string_view oligo, int s, Visit visit);
+    int Matches(std::string_view oligo, const BindingSite& site, int first, int count) const;
+    void Accept(std::string_view oligo, BindingSite site, int end3First);
+    void Mark(int first, int length);
+
+    const SeedIndex& index_;
+    std::string_view templ_;
+    int lt_;
+    SiteRules rules_{0, 100};
+    std::vector<uint8_t> marks_;  // 1..Lt
+    std::vector<BindingSite> sites_;
+};
+
+// How many places of `templ`, on either strand, `primer` binds: the number of sites
+// BindingSiteFinder finds. A primer or template shorter than 10 gives 0.
 int32_t BindingSiteCount(std::string_view templ, std::string_view primer, int32_t mismatch3,
                          double similarity);
 
@@ -21,19 +77,17 @@ int32_t BindingSiteCount(std::string_view templ, std::string_view primer, int32_
 int32_t BindingSiteCount(const SeedIndex& templ, std::string_view primer, int32_t mismatch3,
                          double similarity);
 
-// BindingSiteCount of many primers against one indexed template. The per-position marks are
+// BindingSiteCount of many primers against one indexed template: the finder's marks are
 // allocated once and only the positions a count marked are cleared after it, so a count
 // costs its seed visits, not the template's length. One counter serves one thread.
 class BindingSiteCounter {
   public:
-    explicit BindingSiteCounter(const SeedIndex& templ);
+    explicit BindingSiteCounter(const SeedIndex& templ) : finder_(templ) {}
 
     int32_t Count(std::string_view primer, int32_t mismatch3, double similarity);
 
   private:
-    const SeedIndex& index_;
-    std::vector<uint8_t> marks_;               // 1..Lt, all 0 between counts
-    std::vector<std::pair<int, int>> marked_;  // ranges the current count marked
+    BindingSiteFinder finder_;
 };
 
 }  // namespace amplora::oligo

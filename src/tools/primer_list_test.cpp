@@ -26,15 +26,6 @@ class DuplexFinder {
     oligo::DimerList records_;
 };
 
-// The title of the reverse partner of a forward primer: "...f \r\n" gives "...r \r\n"; empty
-// when the name does not end with f.
-std::string PartnerTitle(const std::string& title) {
-    static constexpr std::string_view kForwardEnd = "f \r\n";
-    const auto at = title.find(kForwardEnd);
-    if (at == std::string::npos) return {};
-    return title.substr(0, at) + "r \r\n";
-}
-
 // Modes 1..3: self test, then (except Individual) every other primer; a primer is listed
 // only when something was found.
 void SelfAndOthersPass(const std::vector<ListedPrimer>& primers, const PrimerListParameters& p,

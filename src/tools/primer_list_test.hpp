@@ -8,6 +8,7 @@
 #include "oligo/reaction_conditions.hpp"
 #include "report/progress.hpp"
 #include "seq/sequence_table.hpp"
+#include "tools/listed_primer.hpp"
 
 namespace amplora::tools {
 
@@ -30,12 +31,6 @@ struct PrimerListParameters {
     // is tested for dimers.
     int32_t selected = 1;
     bool allTmShow = false;  // `allTmShow`: the Tm of all eight models in each property block
-};
-
-// One primer of the list: a record's stored title line and its nucleotide sequence.
-struct ListedPrimer {
-    std::string Title;
-    std::string sequence;
 };
 
 // The duplexes one primer forms with a partner (itself for the self test).
