@@ -29,5 +29,6 @@ CommandAction AddPrimersCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddRestrictCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddTmCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddInsilicoCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddReversePcrCommand(CLI::App& app, CliContext& ctx);
 
 }  // namespace amplora::cli

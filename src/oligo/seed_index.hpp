@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,29 @@ class SeedIndex {
         for (int32_t i = first_[static_cast<size_t>(code)];
              i < first_[static_cast<size_t>(code) + 1]; ++i) {
             visit(static_cast<size_t>(starts_[static_cast<size_t>(i)]));
+        }
+    }
+
+    // ForEach restricted to the starts q with first <= q <= last, in ascending order; an
+    // indexed template finds them by binary search, a text search reads only that window.
+    template <typename Visit>
+    void ForEachBetween(std::string_view seed, size_t first, size_t last, Visit visit) const {
+        if (first > last || first >= templ_.size()) return;
+        int32_t code = first_.empty() ? -1 : Code(seed);
+        if (code < 0) {
+            const std::string_view window = templ_.substr(first, last - first + seed.size());
+            for (size_t at = window.find(seed); at != std::string_view::npos;
+                 at = window.find(seed, at + 1)) {
+                visit(first + at);
+            }
+            return;
+        }
+        const int32_t* begin = starts_.data() + first_[static_cast<size_t>(code)];
+        const int32_t* end = starts_.data() + first_[static_cast<size_t>(code) + 1];
+        for (const int32_t *it = std::lower_bound(begin, end, static_cast<int64_t>(first),
+                                                  [](int32_t a, int64_t b) { return a < b; });
+             it != end && static_cast<size_t>(*it) <= last; ++it) {
+            visit(static_cast<size_t>(*it));
         }
     }
 

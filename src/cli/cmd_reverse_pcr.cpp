@@ -1,0 +1,47 @@
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "app/workspace.hpp"
+#include "cli/commands.hpp"
+#include "cli/progress_output.hpp"
+#include "cli/workspace_input.hpp"
+#include "tools/reverse_pcr.hpp"
+#include "tools/reverse_pcr_report.hpp"
+
+namespace amplora::cli {
+namespace {
+
+int RunReversePcr(CliContext& ctx, tools::ReversePcrParameters parameters) {
+    for (const tools::PanelCorrection& c : tools::CorrectReversePcr(parameters)) {
+        ctx.err << "amplora: " << c.box << " " << c.given << " is read as " << c.used << "\n";
+    }
+    app::Workspace ws;
+    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+    progress->SetStatus("Reverse in silico PCR");
+    const tools::ReversePcrResult result = tools::RunReversePcr(ws.Table(), parameters, *progress);
+    std::ostringstream text;
+    tools::WriteReversePcrReport(text, result);
+    return WriteReport(ctx, std::move(text).str());
+}
+
+}  // namespace
+
+CommandAction AddReversePcrCommand(CLI::App& app, CliContext& ctx) {
+    auto* sub = app.add_subcommand(
+        "reverse-pcr", "reverse in silico PCR: stretches one primer could amplify on its own");
+    AddCommonOptions(*sub, ctx.common);
+    auto parameters = std::make_shared<tools::ReversePcrParameters>();
+    sub->add_option("--length", parameters->ReverseLen, "primer length, 10-50 nt (default 20)");
+    sub->add_option("--similarity", parameters->ReverseSim,
+                    "primer similarity, 50-100 % (default 75)");
+    sub->add_option("--mismatches", parameters->ReverseMis,
+                    "mismatches allowed in the primer's last 7 bases, 0-3 (default 0)");
+    sub->add_option("--max-product", parameters->ReverseProduct,
+                    "maximal PCR product length, 20-10000 (default 5000)");
+    return [&ctx, parameters] { return RunReversePcr(ctx, *parameters); };
+}
+
+}  // namespace amplora::cli
