@@ -3,6 +3,7 @@
 #include "gui/command_map.hpp"
 #include "gui/database_menu.hpp"
 #include "gui/help_menu.hpp"
+#include "gui/insilico_panel.hpp"
 #include "gui/main_window.hpp"
 #include "gui/pcr_panel.hpp"
 #include "gui/primer_test_panel.hpp"
@@ -22,6 +23,7 @@ void AddToolPanels(MainWindow& window) {
     window.Tools().Add("c3", "Primer Test", new PrimerTestPanel(window));
     window.Tools().Add("c4", "Primers Test", new PrimersTestPanel(window));
     window.Tools().Add("c6", "Restriction", new RestrictionPanel(window));
+    AddInSilicoPanel(window);
     AddToolsMenu(window);
     AddSettingsMenu(window);
     AddDatabaseMenu(window);
