@@ -34,12 +34,12 @@ constexpr MenuCommand kCommands[] = {
     {"&PCR", "PCR Primers Design", "mnuPCRDesign"},
     {"&PCR", "Inverted PCR Primers Design", "mnuIPCRDesign"},
     {"&PCR", "Multiplex PCR Primers Design", "mnuMPCRDesign"},
-    {"&PCR", "in silico PCR", "mnuInSilico", {}, kSeparator},
+    {"&PCR", "in silico PCR", "mnuSilicoPCR", {}, kSeparator},
     {"&PCR", "PCR Primers Design Options", "mnuPCROptions", {}, kSeparator},
 
     {"&Search", "&Alignment Search", "mnuAlignSearch"},
     {"&Search", "&Repeats", "mnuRepeats"},
-    {"&Search", "&Standard Primers", "mnuStandardPrimers"},
+    {"&Search", "&Standard Primers", "mnuStprimers"},
 
     {"&Tools", "Cleaning Sequence", "mnuClean"},
     {"&Tools", "Reverse Sequence", "mnuReverse"},

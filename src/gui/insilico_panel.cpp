@@ -96,7 +96,7 @@ void InSilicoPanel::RunStandardPrimers() {
 void AddInSilicoPanel(MainWindow& window) {
     auto* panel = new InSilicoPanel(window);
     window.Tools().Add("c2", "in silico PCR", panel);
-    QAction* run = window.Menu("&PCR")->addAction("In silico PCR");
+    QAction* run = window.Menu("&PCR")->addAction("in silico PCR");
     run->setObjectName("mnuSilicoPCR");
     QObject::connect(run, &QAction::triggered, panel, [&window, panel] {
         window.Tools().Show("c2");
