@@ -1,5 +1,6 @@
 #include "gui/find_window.hpp"
 
+#include <QAction>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -50,6 +51,10 @@ FindWindow::FindWindow(MainWindow& window) : QDialog(&window), window_(window) {
     layout->addLayout(fields, 1);
     layout->addLayout(buttons);
     setMinimumWidth(440);
+    // The buttons are disabled, with the commands that change the box, while an analysis runs.
+    busyLock_ = new QAction(this);
+    window.LockWhileBusy(busyLock_);
+    connect(busyLock_, &QAction::enabledChanged, this, &FindWindow::EnableButtons);
     EnableButtons();
 
     connect(findText_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -76,7 +81,7 @@ void FindWindow::changeEvent(QEvent* event) {
 }
 
 void FindWindow::EnableButtons() {
-    const bool enabled = state_.ButtonsEnabled();
+    const bool enabled = state_.ButtonsEnabled() && busyLock_->isEnabled();
     for (QPushButton* button : {findNext_, replace_, replaceAll_}) button->setEnabled(enabled);
 }
 

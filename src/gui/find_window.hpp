@@ -3,6 +3,7 @@
 
 #include "app/find_replace.hpp"
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 
@@ -40,6 +41,7 @@ class FindWindow : public QDialog {
     QPushButton* findNext_;
     QPushButton* replace_;
     QPushButton* replaceAll_;
+    QAction* busyLock_;
 };
 
 }  // namespace amplora::gui

@@ -1,5 +1,6 @@
 #include "gui/sql_window.hpp"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -69,6 +70,10 @@ SqlWindow::SqlWindow(MainWindow& window) : QDialog(&window), window_(window) {
     layout->addLayout(buttons);
     setMinimumWidth(420);
 
+    // Disabled, with the commands that change the box, while an analysis runs.
+    auto* busyLock = new QAction(this);
+    window.LockWhileBusy(busyLock);
+    connect(busyLock, &QAction::enabledChanged, search, &QPushButton::setEnabled);
     connect(search, &QPushButton::clicked, this, &SqlWindow::Search);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
     connect(clean, &QPushButton::clicked, this, &SqlWindow::Clean);

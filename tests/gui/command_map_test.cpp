@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -220,10 +222,20 @@ class CommandMapTest : public QObject {
                                  "mnuToExcel", "ToolButton1", "ToolButton11", "ToolButton17"}) {
             QVERIFY2(!window_->findChild<QAction*>(name)->isEnabled(), name);
         }
+        // The search buttons of the name filter and find windows too.
+        window_->SetBusy(false);
+        window_->findChild<QAction*>("mnuSpName")->trigger();
+        window_->findChild<QAction*>("mnuEditFind")->trigger();
+        window_->findChild<QLineEdit*>("FindText")->setText("a");
+        window_->SetBusy(true);
+        QVERIFY(!window_->findChild<QPushButton*>("Command1")->isEnabled());
+        QVERIFY(!window_->findChild<QPushButton*>("FindNext")->isEnabled());
         QVERIFY(window_->findChild<QAction*>("mnuFileSaveAs")->isEnabled());
         QVERIFY(window_->findChild<QAction*>("mnuAbout")->isEnabled());
         window_->SetBusy(false);
         QVERIFY(window_->findChild<QAction*>("mnuEditFind")->isEnabled());
+        QVERIFY(window_->findChild<QPushButton*>("Command1")->isEnabled());
+        QVERIFY(window_->findChild<QPushButton*>("FindNext")->isEnabled());
     }
 
     void ExitCancelsTheRunningAnalysisAndHandsNothingOver() {
