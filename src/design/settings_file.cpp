@@ -285,7 +285,7 @@ void ReadSettingsText(std::string_view fileText, Settings& settings) {
 
 std::vector<std::string> SettingsFileKeys() {
     std::vector<std::string> keys;
-    for (const std::string& line : SavedLines(Settings{})) {
+    for (const std::string& line : SavedLines(Settings())) {
         if (std::string_view key = LineKey(line); !key.empty()) keys.emplace_back(key);
     }
     return keys;
