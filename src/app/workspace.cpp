@@ -181,6 +181,7 @@ void Workspace::ClearSequence() {
     table_.Clear();
     status_.Panel1.clear();
     status_.Panel3.clear();
+    status_.SecondPanel2.clear();  // the file path: the box no longer holds that file
     leftOutShown_ = false;
     moleculeType_ = seq::MoleculeType::DnaRna;
     hintText_ = kDnaHint;

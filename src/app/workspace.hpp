@@ -72,8 +72,8 @@ class Workspace {
 
     // "Example": puts the built-in example sequence into the box.
     void Example();
-    // "Clear Sequence": empties box and table, selects "DNA & RNA", turns interpretation on
-    // and shows the F12 hint.
+    // "Clear Sequence" (and "New"): empties box and table, selects "DNA & RNA", turns
+    // interpretation on, shows the F12 hint and clears the file path.
     void ClearSequence();
     // "Interpretation" (F12): flips `EditOrNot` and runs the interpretation.
     void ToggleInterpretation();

@@ -65,7 +65,7 @@ tools::PrimerListResult RunWithProgress(CliContext& ctx, const seq::SequenceTabl
                                         const oligo::ReactionConditions& conditions) {
     std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Testing primers");
-    return tools::RunPrimerListTest(table, parameters, conditions, *progress);
+    return tools::RunPrimerListTest(table, parameters, conditions, *progress, ctx.common.threads);
 }
 
 int RunPrimers(CliContext& ctx, PrimersOptions& options) {

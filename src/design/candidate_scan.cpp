@@ -132,7 +132,7 @@ bool Scanner::PassesEndTests(int32_t start, std::string_view w, ClampTest& clamp
 }
 
 bool Scanner::Repeated(std::string_view w) const {
-    return sites_->Count(w, s_.Mismatch5, s_.ProcentSimilar) > 1;
+    return sites_->Count(w, s_.Mismatch5, s_.ProcentSimilar, 2) > 1;
 }
 
 bool Scanner::HasSelfDimer(std::string_view w) const {

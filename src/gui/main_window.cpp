@@ -27,6 +27,7 @@
 #include "app/rtf_text.hpp"
 #include "app/settings_location.hpp"
 #include "design/settings_file.hpp"
+#include "gui/elided_label.hpp"
 #include "gui/fonts.hpp"
 #include "gui/long_task.hpp"
 #include "gui/memory_status.hpp"
@@ -172,9 +173,8 @@ void MainWindow::BuildStatusBars(QWidget* host) {
     statusBar1_->setSizeGripEnabled(false);
     const int stretch1[3] = {1, 4, 2};
     for (int i = 0; i < 3; ++i) {
-        panels1_[i] = new QLabel(statusBar1_);
+        panels1_[i] = new ElidedLabel(statusBar1_);
         panels1_[i]->setObjectName(QString("Panel%1").arg(i + 1));
-        panels1_[i]->setMinimumWidth(60);
         statusBar1_->addWidget(panels1_[i], stretch1[i]);
     }
     pcrBar_ = new QProgressBar(statusBar1_);
@@ -192,7 +192,7 @@ void MainWindow::BuildStatusBars(QWidget* host) {
     statusBar2_->setObjectName("StatusBar2");
     const int stretch2[2] = {2, 3};
     for (int i = 0; i < 2; ++i) {
-        panels2_[i] = new QLabel(statusBar2_);
+        panels2_[i] = new ElidedLabel(statusBar2_);
         panels2_[i]->setObjectName(QString("Panel%1").arg(i + 1));
         statusBar2_->addWidget(panels2_[i], stretch2[i]);
     }
@@ -201,7 +201,7 @@ void MainWindow::BuildStatusBars(QWidget* host) {
 }
 
 void MainWindow::ShowActivity(const QString& text) {
-    panels1_[2]->setText(text);
+    panels1_[2]->SetText(text);
 }
 
 void MainWindow::OnBoxEdited() {
@@ -333,11 +333,11 @@ void MainWindow::ShowBoxText() {
 
 void MainWindow::ShowStatus() {
     const app::StatusTexts& status = workspace_.Status();
-    panels1_[0]->setText(FromStd(status.Panel1));
-    panels1_[1]->setText(FromStd(status.Panel2));
-    panels1_[2]->setText(FromStd(status.Panel3));
-    panels2_[0]->setText(FromStd(status.SecondPanel1));
-    panels2_[1]->setText(FromStd(status.SecondPanel2));
+    panels1_[0]->SetText(FromStd(status.Panel1));
+    panels1_[1]->SetText(FromStd(status.Panel2));
+    panels1_[2]->SetText(FromStd(status.Panel3));
+    panels2_[0]->SetText(FromStd(status.SecondPanel1));
+    panels2_[1]->SetText(FromStd(status.SecondPanel2));
     hint_->setText(FromStd(workspace_.HintText()));
     int type = workspace_.MoleculeType() == seq::MoleculeType::Protein ? 1 : 0;
     if (listDna_->currentIndex() != type) {

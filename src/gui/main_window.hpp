@@ -23,6 +23,7 @@ class QWidget;
 
 namespace amplora::gui {
 
+class ElidedLabel;
 class LongTask;
 class ToolPanels;
 
@@ -123,8 +124,8 @@ class MainWindow : public QMainWindow {
     QLabel* hint_ = nullptr;
     QStatusBar* statusBar1_ = nullptr;
     QStatusBar* statusBar2_ = nullptr;
-    QLabel* panels1_[3] = {};
-    QLabel* panels2_[2] = {};
+    ElidedLabel* panels1_[3] = {};
+    ElidedLabel* panels2_[2] = {};
     QProgressBar* pcrBar_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QWidget* toolArea_ = nullptr;

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "oligo/packed_bases.hpp"
 #include "oligo/seed_index.hpp"
 
 namespace amplora::oligo {
@@ -44,26 +46,41 @@ class BindingSiteFinder {
   public:
     explicit BindingSiteFinder(const SeedIndex& templ);
 
-    // The sites of `primer`, strand 1 and then strand 2, in the order they are found. The
-    // list is overwritten by the next call.
-    const std::vector<BindingSite>& Find(std::string_view primer, const SiteRules& rules);
+    // The sites of `primer`, strand 1 and then strand 2, in the order they are found; with a
+    // `limit`, the search stops once that many are found (for callers that only ask whether a
+    // primer binds more than so many times). The list is overwritten by the next call.
+    const std::vector<BindingSite>& Find(std::string_view primer, const SiteRules& rules,
+                                         size_t limit = std::numeric_limits<size_t>::max());
 
     size_t TemplateLength() const { return templ_.size(); }
 
   private:
-    void FindDirect(std::string_view primer);
-    void FindComplementary(std::string_view antiPrimer);
+    // The oligo being laid: its text, and its packed bases when all its letters are plain.
+    struct LaidOligo {
+        explicit LaidOligo(std::string_view oligo);
+        std::string_view text;
+        PackedBases packed;
+        bool plain;
+    };
+
+    void FindDirect(const LaidOligo& primer);
+    void FindComplementary(const LaidOligo& antiPrimer);
     void FindExactCopies(std::string_view oligo, int32_t strand);
     template <typename Visit>
     void ForEachUnmarkedSeed(std::string_view oligo, int s, Visit visit);
-    int Matches(std::string_view oligo, const BindingSite& site, int first, int count) const;
-    void Accept(std::string_view oligo, BindingSite site, int end3First);
+    bool Marked(int q) const;
+    bool Full() const { return sites_.size() >= limit_; }
+    int Matches(const LaidOligo& oligo, const BindingSite& site, int first, int count) const;
+    void Accept(const LaidOligo& oligo, BindingSite site, int end3First);
     void Mark(int first, int length);
 
     const SeedIndex& index_;
     std::string_view templ_;
     int lt_;
+    // The template's bases packed, so that a laid oligo is compared 32 positions at a time.
+    PackedBases packedTemplate_;
     SiteRules rules_{0, 100};
+    size_t limit_ = 0;
     std::vector<uint8_t> marks_;  // 1..Lt
     std::vector<BindingSite> sites_;
 };
@@ -78,13 +95,16 @@ int32_t BindingSiteCount(const SeedIndex& templ, std::string_view primer, int32_
                          double similarity);
 
 // BindingSiteCount of many primers against one indexed template: the finder's marks are
-// allocated once and only the positions a count marked are cleared after it, so a count
-// costs its seed visits, not the template's length. One counter serves one thread.
+// allocated once and only the positions a count marked are cleared after it, and the
+// template's bases are packed once, so a count costs its seed visits, not the template's
+// length. One counter serves one thread.
 class BindingSiteCounter {
   public:
     explicit BindingSiteCounter(const SeedIndex& templ) : finder_(templ) {}
 
-    int32_t Count(std::string_view primer, int32_t mismatch3, double similarity);
+    // BindingSiteCount of `primer`; with a `limit`, the count stops there (min(count, limit)).
+    int32_t Count(std::string_view primer, int32_t mismatch3, double similarity,
+                  int32_t limit = std::numeric_limits<int32_t>::max());
 
   private:
     BindingSiteFinder finder_;

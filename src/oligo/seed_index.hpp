@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace amplora::oligo {
@@ -15,7 +16,7 @@ class SeedIndex {
   public:
     static constexpr size_t kSeedLength = 7;
     static constexpr size_t kIndexedLength = 1024;
-    static constexpr size_t kMaxIndexedLength = size_t{1} << 24;
+    static constexpr size_t kMaxIndexedLength = size_t{1} << 27;
 
     explicit SeedIndex(std::string_view templ);
 
@@ -23,20 +24,29 @@ class SeedIndex {
 
     // Calls visit(q) for every 0-based start q of `seed` (kSeedLength characters) in the
     // template, in ascending order, exactly as repeated searches from q + 1 would find them;
-    // seeds with other characters than a, c, g, t are searched in the text.
+    // seeds with other characters than a, c, g, t are searched in the text. A visit that
+    // returns a bool ends the walk by returning false.
     template <typename Visit>
     void ForEach(std::string_view seed, Visit visit) const {
+        auto goOn = [&visit](size_t q) {
+            if constexpr (std::is_void_v<std::invoke_result_t<Visit&, size_t>>) {
+                visit(q);
+                return true;
+            } else {
+                return static_cast<bool>(visit(q));
+            }
+        };
         int32_t code = first_.empty() ? -1 : Code(seed);
         if (code < 0) {
             for (size_t q = templ_.find(seed); q != std::string_view::npos;
                  q = templ_.find(seed, q + 1)) {
-                visit(q);
+                if (!goOn(q)) return;
             }
             return;
         }
         for (int32_t i = first_[static_cast<size_t>(code)];
              i < first_[static_cast<size_t>(code) + 1]; ++i) {
-            visit(static_cast<size_t>(starts_[static_cast<size_t>(i)]));
+            if (!goOn(static_cast<size_t>(starts_[static_cast<size_t>(i)]))) return;
         }
     }
 

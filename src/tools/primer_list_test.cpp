@@ -1,5 +1,9 @@
 #include "tools/primer_list_test.hpp"
 
+#include <optional>
+
+#include "design/design_primers_parallel.hpp"
+
 #include "oligo/base_composition.hpp"
 #include "oligo/melting_temperature.hpp"
 #include "oligo/primer_quality.hpp"
@@ -26,51 +30,55 @@ class DuplexFinder {
     oligo::DimerList records_;
 };
 
-// Modes 1..3: self test, then (except Individual) every other primer; a primer is listed
-// only when something was found.
-void SelfAndOthersPass(const std::vector<ListedPrimer>& primers, const PrimerListParameters& p,
-                       DuplexFinder& finder, report::Progress& progress,
-                       std::vector<PrimerDimers>& out) {
+// Modes 1..3 for primer i: self test, then (except Individual) every other primer; nothing
+// when nothing was found or, in AgainstSelected mode, i is not the selected primer.
+std::optional<PrimerDimers> SelfAndOthers(int32_t i, const std::vector<ListedPrimer>& primers,
+                                          const PrimerListParameters& p, DuplexFinder& finder) {
+    if (p.mode == CombinationMode::AgainstSelected && i != p.selected) return std::nullopt;
     const int32_t n = static_cast<int32_t>(primers.size());
-    for (int32_t i = 1; i <= n; ++i) {
-        report::ThrowIfCancelled(progress);
-        progress.SetValue(i);
-        if (p.mode == CombinationMode::AgainstSelected && i != p.selected) continue;
-        PrimerDimers block{i, {}};
-        const std::string& a = primers[i - 1].sequence;
-        if (auto self = finder.Find(a, a); !self.empty()) block.findings.push_back({i, self});
-        for (int32_t j = 1; j <= n && p.mode != CombinationMode::Individual; ++j) {
-            if (j == i) continue;
-            auto cross = finder.Find(a, primers[j - 1].sequence);
-            if (!cross.empty()) block.findings.push_back({j, std::move(cross)});
-        }
-        if (!block.findings.empty()) out.push_back(std::move(block));
+    PrimerDimers block{i, {}};
+    const std::string& a = primers[i - 1].sequence;
+    if (auto self = finder.Find(a, a); !self.empty()) block.findings.push_back({i, self});
+    for (int32_t j = 1; j <= n && p.mode != CombinationMode::Individual; ++j) {
+        if (j == i) continue;
+        auto cross = finder.Find(a, primers[j - 1].sequence);
+        if (!cross.empty()) block.findings.push_back({j, std::move(cross)});
     }
+    if (block.findings.empty()) return std::nullopt;
+    return block;
 }
 
-// Modes 4 and 5: every primer is listed; F/R tests a forward primer against its reverse
-// partners, all-pairs tests every primer against every primer, itself included.
-void EveryPrimerPass(const std::vector<ListedPrimer>& primers, const PrimerListParameters& p,
-                     DuplexFinder& finder, report::Progress& progress,
-                     std::vector<PrimerDimers>& out) {
+// Modes 4 and 5 for primer i, which is always listed: F/R tests a forward primer against its
+// reverse partners, all-pairs tests it against every primer, itself included.
+std::optional<PrimerDimers> EveryPrimer(int32_t i, const std::vector<ListedPrimer>& primers,
+                                        const PrimerListParameters& p, DuplexFinder& finder) {
     const int32_t n = static_cast<int32_t>(primers.size());
-    for (int32_t i = 1; i <= n; ++i) {
-        report::ThrowIfCancelled(progress);
-        progress.SetValue(i);
-        PrimerDimers block{i, {}};
-        const std::string partner = p.mode == CombinationMode::ForwardReverse
-                                        ? PartnerTitle(primers[i - 1].Title)
-                                        : std::string();
-        for (int32_t j = 1; j <= n; ++j) {
-            if (p.mode == CombinationMode::ForwardReverse &&
-                (j == i || partner.empty() || primers[j - 1].Title != partner)) {
-                continue;
-            }
-            auto found = finder.Find(primers[i - 1].sequence, primers[j - 1].sequence);
-            if (!found.empty()) block.findings.push_back({j, std::move(found)});
+    PrimerDimers block{i, {}};
+    const std::string partner = p.mode == CombinationMode::ForwardReverse
+                                    ? PartnerTitle(primers[i - 1].Title)
+                                    : std::string();
+    for (int32_t j = 1; j <= n; ++j) {
+        if (p.mode == CombinationMode::ForwardReverse &&
+            (j == i || partner.empty() || primers[j - 1].Title != partner)) {
+            continue;
         }
-        out.push_back(std::move(block));
+        auto found = finder.Find(primers[i - 1].sequence, primers[j - 1].sequence);
+        if (!found.empty()) block.findings.push_back({j, std::move(found)});
     }
+    return block;
+}
+
+// Runs task(i) for i = 1..n over `threads` workers with progress 0..n; the results are kept
+// in the order of i, whatever the worker that computed them.
+template <typename Result, typename Task>
+std::vector<Result> OverPrimers(int32_t n, int32_t threads, report::Progress& progress, Task task) {
+    std::vector<Result> results(static_cast<size_t>(n));
+    progress.SetMaximum(n);
+    design::ParallelFor(
+        n, design::WorkerCount(threads, n), progress,
+        [&](int32_t index) { results[static_cast<size_t>(index)] = task(index + 1); },
+        [&](int32_t finished) { progress.SetValue(finished); });
+    return results;
 }
 
 PrimerProperties PropertiesOf(int32_t index, const ListedPrimer& primer, bool allModels,
@@ -97,29 +105,33 @@ PrimerProperties PropertiesOf(int32_t index, const ListedPrimer& primer, bool al
 PrimerListResult RunPrimerListTest(const seq::SequenceTable& table,
                                    const PrimerListParameters& parameters,
                                    const oligo::ReactionConditions& conditions,
-                                   report::Progress& progress) {
+                                   report::Progress& progress, int32_t threads) {
     PrimerListResult result;
     result.mode = parameters.mode;
     result.allTmShow = parameters.allTmShow;
     for (const auto& record : table) result.primers.push_back({record.Title, record.Dna});
     const int32_t n = static_cast<int32_t>(result.primers.size());
+    const std::vector<ListedPrimer>& primers = result.primers;
 
-    DuplexFinder finder(parameters);
-    progress.SetMaximum(n);
-    if (parameters.mode == CombinationMode::ForwardReverse ||
-        parameters.mode == CombinationMode::AllPairs) {
-        EveryPrimerPass(result.primers, parameters, finder, progress, result.dimers);
-    } else {
-        SelfAndOthersPass(result.primers, parameters, finder, progress, result.dimers);
+    const bool everyPrimer = parameters.mode == CombinationMode::ForwardReverse ||
+                             parameters.mode == CombinationMode::AllPairs;
+    auto dimers = OverPrimers<std::optional<PrimerDimers>>(n, threads, progress, [&](int32_t i) {
+        DuplexFinder finder(parameters);
+        return everyPrimer ? EveryPrimer(i, primers, parameters, finder)
+                           : SelfAndOthers(i, primers, parameters, finder);
+    });
+    for (auto& block : dimers) {
+        if (block) result.dimers.push_back(std::move(*block));
     }
 
-    progress.SetMaximum(n);
-    for (int32_t i = 1; i <= n; ++i) {
-        report::ThrowIfCancelled(progress);
-        progress.SetValue(i);
-        const ListedPrimer& primer = result.primers[i - 1];
-        if (primer.sequence.empty()) continue;
-        result.properties.push_back(PropertiesOf(i, primer, parameters.allTmShow, conditions));
+    auto properties =
+        OverPrimers<std::optional<PrimerProperties>>(n, threads, progress, [&](int32_t i) {
+            const ListedPrimer& primer = primers[static_cast<size_t>(i - 1)];
+            if (primer.sequence.empty()) return std::optional<PrimerProperties>();
+            return std::optional(PropertiesOf(i, primer, parameters.allTmShow, conditions));
+        });
+    for (auto& block : properties) {
+        if (block) result.properties.push_back(std::move(*block));
     }
     return result;
 }

@@ -154,6 +154,7 @@ TEST(Workspace, LoadToMemoryReadsLinesWithoutReduction) {
 TEST(Workspace, ClearSequenceRestoresTheStartState) {
     Workspace ws;
     ws.SetMoleculeType(seq::MoleculeType::Protein);
+    ws.OpenText(">a\r\nacgt\r\n", "/data/a.fa");
     ws.Example();
     ws.ToggleInterpretation();
     ws.ClearSequence();
@@ -164,6 +165,7 @@ TEST(Workspace, ClearSequenceRestoresTheStartState) {
     EXPECT_EQ(ws.HintText(), kDnaHint);
     EXPECT_EQ(ws.Status().Panel1, "");
     EXPECT_EQ(ws.Status().Panel2, kF12Hint);
+    EXPECT_EQ(ws.Status().SecondPanel2, "");  // the file path
 }
 
 TEST(Workspace, OpenedFilesReadTheSameInEveryEncodingAndLineEndStyle) {

@@ -72,6 +72,30 @@ TEST_F(PrimersCommandTest, XmlAndSpreadsheetHoldEveryPrimer) {
     EXPECT_THAT(dump, HasSubstr("cell|A85|'pou5f1_r'|"));
 }
 
+TEST_F(PrimersCommandTest, ReportsAreByteIdenticalForAnyThreadCount) {
+    // Primers that form dimers with one another: halves of a few palindromic stretches.
+    std::string list;
+    const char* stretches[] = {"gaattcgcgaattccatgacgtcagg", "ggatccatggatcctgcaggtaccgt",
+                               "aagcttcagctgaagcttgcatgcca", "ctgcagtctagactgcaggcatgcat"};
+    for (int i = 0; i < 40; ++i) {
+        const std::string stretch = stretches[i % 4];
+        list += ">p" + std::to_string(i) + (i % 2 ? "r" : "f") + "\n" +
+                stretch.substr(static_cast<size_t>(i % 5), 20) + "\n";
+    }
+    for (const char* mode : {"all", "pairs", "fr", "individual"}) {
+        std::vector<std::string> outputs;
+        for (const char* threads : {"1", "2", "5"}) {
+            const CliRun run = Amplora(
+                {"primers", "--defaults", "--combination", mode, "--threads", threads, "-"}, list);
+            ASSERT_EQ(run.status, 0) << run.err;
+            outputs.push_back(run.out);
+        }
+        EXPECT_THAT(outputs[0], HasSubstr("Test for Primer: ")) << mode;
+        EXPECT_EQ(outputs[1], outputs[0]) << mode;
+        EXPECT_EQ(outputs[2], outputs[0]) << mode;
+    }
+}
+
 TEST_F(PrimersCommandTest, OptionsAndFailures) {
     const std::string unwritable = (dir_ / "no-such-dir" / "p.xlsx").string();
     const struct {
