@@ -90,6 +90,20 @@ class MainWindowTest : public QObject {
         QCOMPARE(Records(), 1);
     }
 
+    void StatusPanelsShowTheirWholeTextOrATipWithIt() {
+        Action("mnuFileExample")->trigger();
+        QLabel* panel = window_->findChild<QStatusBar*>("StatusBar1")->findChild<QLabel*>("Panel2");
+        const QString whole = panel->text();
+        QVERIFY(whole.contains(" CG%="));
+        window_->resize(1900, 700);
+        QTRY_VERIFY(panel->width() >= panel->fontMetrics().horizontalAdvance(whole));
+        QCOMPARE(panel->toolTip(), QString());
+        window_->resize(500, 700);
+        QTRY_VERIFY(panel->width() < panel->fontMetrics().horizontalAdvance(whole));
+        QCOMPARE(panel->toolTip(), whole);
+        QCOMPARE(panel->text(), whole);
+    }
+
     void ProteinTypeChangesHintAndStatus() {
         QTest::keyClicks(Box(), "mk*");
         window_->findChild<QComboBox*>("ListDNA")->setCurrentIndex(1);
