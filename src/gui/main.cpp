@@ -1,6 +1,7 @@
 // amplora-gui: the desktop workbench. Takes one optional argument, the (possibly quoted) path
-// of a sequence file to load at start-up; `--screenshot FILE` instead saves a picture of the
-// window with the built-in example loaded and quits; `--screenshots FOLDER` saves a picture of
+// of a sequence file to load at start-up; `--screenshot FILE [SEQUENCES]` instead saves a picture
+// of the window, sized to the screen, with the built-in example (or the sequence file
+// SEQUENCES) loaded and quits; `--screenshots FOLDER` saves a picture of
 // every window into FOLDER and quits.
 #include <QApplication>
 #include <QStringList>
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     window.show();
     QStringList arguments = QApplication::arguments();
     if (arguments.size() > 2 && arguments.at(1) == "--screenshot") {
-        amplora::gui::ScheduleScreenshot(window, arguments.at(2));
+        amplora::gui::ScheduleScreenshot(window, arguments.at(2),
+                                         arguments.size() > 3 ? arguments.at(3) : QString());
     } else if (arguments.size() > 2 && arguments.at(1) == "--screenshots") {
         amplora::gui::ScheduleScreenshots(window, arguments.at(2));
     } else if (arguments.size() > 1) {

@@ -121,8 +121,14 @@ void RunScene(std::shared_ptr<std::vector<Scene>> scenes, size_t index, QString 
 
 }  // namespace
 
-void ScheduleScreenshot(MainWindow& window, const QString& path) {
-    window.findChild<QAction*>("mnuFileExample")->trigger();
+void ScheduleScreenshot(MainWindow& window, const QString& path, const QString& sequenceFile) {
+    window.setGeometry(window.screen()->availableGeometry());
+    if (sequenceFile.isEmpty()) {
+        Trigger(window, "mnuFileExample");
+    } else if (!window.OpenSequenceFile(sequenceFile)) {
+        QTimer::singleShot(0, [] { QApplication::exit(1); });
+        return;
+    }
     QTimer::singleShot(kSettleMs, &window, [&window, path] {
         const bool saved = window.grab().save(path, "PNG");
         QApplication::exit(saved ? 0 : 1);

@@ -5,9 +5,12 @@ namespace amplora::gui {
 
 class MainWindow;
 
-// Loads the built-in example into `window`, lets it lay itself out, saves a picture of it to
-// `path` (PNG) and quits the application with status 0, or 1 when the picture cannot be saved.
-void ScheduleScreenshot(MainWindow& window, const QString& path);
+// Sizes `window` to its screen, loads the built-in example (or the sequence file
+// `sequenceFile` when one is named), lets it lay itself out, saves a picture of it to `path`
+// (PNG) and quits the application with status 0, or 1 when the picture cannot be saved or the
+// file cannot be read.
+void ScheduleScreenshot(MainWindow& window, const QString& path,
+                        const QString& sequenceFile = QString());
 
 // Saves a picture of every window into the folder `folder` and quits (status 0, or 1 when a
 // picture cannot be saved): the main window, sized to the screen, with the example and each
