@@ -18,13 +18,14 @@ trap 'rm -rf "$dir"' EXIT
 # The chromosome's bases on one line, then each template as a FASTA record of 60-base lines.
 xz -dc "$genome" | awk '/^>/ { n++; next } n == 1' | tr -d '\n' > "$dir/chromosome"
 template() {
-    { echo ">HS11286 first $1 bases"; head -c "$1" "$dir/chromosome" | fold -w 60; echo; } > "$2"
+    { echo ">HS11286"; head -c "$1" "$dir/chromosome" | fold -w 60; echo; } > "$2"
 }
 full=$(wc -c < "$dir/chromosome")
 declare -A seconds
 for size in 500000 1000000 2000000 "$full"; do
     template "$size" "$dir/t$size.fa"
-    measure "design $(awk -v s="$size" 'BEGIN { printf "%.1f Mb", s / 1e6 }')" \
+    # One word for the name: `measure` reads the seconds from the second field.
+    measure "design-$(awk -v s="$size" 'BEGIN { printf "%.1fMb", s / 1e6 }')" \
         "$amplora" design --defaults -q --threads 1 -o /dev/null "$dir/t$size.fa"
     seconds[$size]=$secs
 done
