@@ -8,9 +8,9 @@
 
 #include "design/design_primers.hpp"
 #include "design/design_report.hpp"
-#include "design/settings.hpp"
-#include "design/settings_model.hpp"
 #include "seq/sequence_table.hpp"
+#include "settings/settings.hpp"
+#include "settings/settings_model.hpp"
 #include "support/bench_inputs.hpp"
 
 namespace {
@@ -30,11 +30,11 @@ const seq::SequenceTable& Templates() {
 
 void BM_DesignPrimers(benchmark::State& state) {
     const seq::SequenceTable& table = Templates();
-    design::Settings settings = design::DataLoad();
-    design::ApplyAsOk(settings);
+    settings::Settings settings = settings::DataLoad();
+    settings::ApplyAsOk(settings);
     design::DesignInput input{table, settings, seq::MoleculeType::DnaRna,
                               static_cast<int32_t>(state.range(0))};
-    report::NullProgress progress;
+    base::NullProgress progress;
     for (auto _ : state) {
         design::PcrPanel panel;
         design::DesignResult result = design::DesignPrimers(input, panel, progress);
@@ -47,10 +47,10 @@ BENCHMARK(BM_DesignPrimers)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseR
 // Writing the text report of that design (about 5.8 MB) on one and on two threads.
 void BM_DesignReport(benchmark::State& state) {
     const seq::SequenceTable& table = Templates();
-    design::Settings settings = design::DataLoad();
-    design::ApplyAsOk(settings);
+    settings::Settings settings = settings::DataLoad();
+    settings::ApplyAsOk(settings);
     design::DesignInput input{table, settings, seq::MoleculeType::DnaRna, 0};
-    report::NullProgress progress;
+    base::NullProgress progress;
     design::PcrPanel panel;
     const design::DesignResult result = design::DesignPrimers(input, panel, progress);
     const report::ReportOptions options;

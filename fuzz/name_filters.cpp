@@ -78,7 +78,7 @@ void CheckFilters(const std::string& box, const app::NameFilterRequest& base) {
     seq::ReadSequences(box, table, format);
     report::ReportOptions options;
     options.ShowInfo = false;
-    report::NullProgress progress;
+    base::NullProgress progress;
     for (auto type : {seq::MoleculeType::DnaRna, seq::MoleculeType::Protein}) {
         for (int variant = 0; variant < 12; ++variant) {
             app::NameFilterRequest request = base;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "restriction/enzyme_selection.hpp"
 #include "restriction/restriction_map.hpp"
 #include "restriction/site_expansion.hpp"
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     seq::SequenceTable table;
     table.Append({">fuzz \r\n", std::string(sequence), ""});
-    report::NullProgress progress;
+    base::NullProgress progress;
     size_t written = 0;
     restriction::RestrictionMap(
         table, restriction::SelectEnzymes(options), false,

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "design/settings_file.hpp"
-#include "design/settings_model.hpp"
+#include "settings/settings_file.hpp"
+#include "settings/settings_model.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace amplora::design;

@@ -6,7 +6,7 @@
 namespace amplora::app {
 
 design::MultiplexOptions MultiplexOptionsFor(const design::PcrPanel& panel,
-                                             const design::Settings& settings,
+                                             const settings::Settings& settings,
                                              design::MultiplexOptions choices) {
     choices.setLimit = design::MultiplexSetLimit(seq::ParseDecimal(panel.GrSimText));
     choices.end3Min = settings.lnAl;

@@ -1,7 +1,7 @@
 #pragma once
 #include "design/design_primers.hpp"
 #include "design/multiplex.hpp"
-#include "design/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace amplora::app {
 
@@ -11,7 +11,7 @@ namespace amplora::app {
 // it), and the dimer test's base counts from the settings (`lnAl` at the 3' end, `lnb5`
 // internal).
 design::MultiplexOptions MultiplexOptionsFor(const design::PcrPanel& panel,
-                                             const design::Settings& settings,
+                                             const settings::Settings& settings,
                                              design::MultiplexOptions choices);
 
 }  // namespace amplora::app

@@ -41,7 +41,7 @@ class RecordIndex {
 class FilterRun {
   public:
     FilterRun(const SequenceTable& table, seq::MoleculeType type, bool remove,
-              report::Progress& progress)
+              base::Progress& progress)
         : table_(table),
           type_(type),
           remove_(remove),
@@ -60,7 +60,7 @@ class FilterRun {
         result_.Report += record.Title;
         result_.Report += SequenceOf(record, type_);
         result_.Report += "\r\n";
-        if (++result_.Written % kLinesPerCheck == 0) report::ThrowIfCancelled(progress_);
+        if (++result_.Written % kLinesPerCheck == 0) base::ThrowIfCancelled(progress_);
         if (remove_) {
             removed_[static_cast<size_t>(other)] = 1;
             ++result_.Removed;
@@ -70,7 +70,7 @@ class FilterRun {
     // Called once per record visited, in list order.
     void Step(int32_t i) {
         if (i % kRecordsPerStep != 0) return;
-        report::ThrowIfCancelled(progress_);
+        base::ThrowIfCancelled(progress_);
         progress_.SetValue(i);
     }
 
@@ -80,7 +80,7 @@ class FilterRun {
     const SequenceTable& table_;
     seq::MoleculeType type_;
     bool remove_;
-    report::Progress& progress_;
+    base::Progress& progress_;
     std::vector<char> removed_;
     NameFilterResult result_;
 };
@@ -180,7 +180,7 @@ std::vector<std::string> SearchWords(std::string_view sqlText, std::string_view 
 
 NameFilterResult RunNameFilter(const SequenceTable& table, seq::MoleculeType type,
                                const NameFilterRequest& request,
-                               const report::ReportOptions& options, report::Progress& progress) {
+                               const report::ReportOptions& options, base::Progress& progress) {
     FilterRun run(table, type, request.RemoveItem, progress);
     NameFilterResult& result = run.Result();
     if (options.ShowInfo) result.Report = report::StandardHeader() + "\r\n";

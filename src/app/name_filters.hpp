@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "report/report_options.hpp"
 #include "seq/sequence_table.hpp"
 
@@ -67,10 +67,10 @@ struct NameFilterResult {
 // Runs the name filter of `request` over `table`, whose `Dna` (DNA & RNA) or `Protein`
 // (Protein) text is "the sequence"; a record with an empty sequence counts as removed. Every
 // mode indexes titles and sequences, so the time grows with the records plus the lines
-// written. Reports progress per record and stops with report::OperationCancelled.
+// written. Reports progress per record and stops with base::OperationCancelled.
 NameFilterResult RunNameFilter(const seq::SequenceTable& table, seq::MoleculeType type,
                                const NameFilterRequest& request,
-                               const report::ReportOptions& options, report::Progress& progress);
+                               const report::ReportOptions& options, base::Progress& progress);
 
 // Hands the remaining records of a removal to `ws`. After "Load to Memory" (`OpenSpecial` 1)
 // or with interpretation off the table becomes the remaining records at once; with

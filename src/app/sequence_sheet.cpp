@@ -19,7 +19,7 @@ constexpr int32_t kRecordsPerStep = 1024;
 }  // namespace
 
 void WriteSequenceSheet(const seq::SequenceTable& table, seq::MoleculeType type,
-                        const std::string& path, report::Progress& progress) {
+                        const std::string& path, base::Progress& progress) {
     const bool protein = type == seq::MoleculeType::Protein;
     size_t longestName = 0;
     size_t longestSequence = 0;
@@ -39,7 +39,7 @@ void WriteSequenceSheet(const seq::SequenceTable& table, seq::MoleculeType type,
     progress.SetMaximum(table.Count());
     for (int32_t i = 1; i <= table.Count(); ++i) {
         if (i % kRecordsPerStep == 0) {
-            report::ThrowIfCancelled(progress);
+            base::ThrowIfCancelled(progress);
             progress.SetValue(i);
         }
         const std::string_view sequence = protein ? table[i].Protein : table[i].Dna;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "seq/sequence_table.hpp"
 
 namespace amplora::app {
@@ -10,8 +10,8 @@ namespace amplora::app {
 // table order: the name (TitleToName of its title), the length and the sequence of the current
 // molecule type. A sequence longer than a cell holds (32,767 characters) goes on in the next
 // cells of its row. Written row by row in constant memory. Throws std::runtime_error naming
-// the path when the file cannot be written, report::OperationCancelled when cancelled.
+// the path when the file cannot be written, base::OperationCancelled when cancelled.
 void WriteSequenceSheet(const seq::SequenceTable& table, seq::MoleculeType type,
-                        const std::string& path, report::Progress& progress);
+                        const std::string& path, base::Progress& progress);
 
 }  // namespace amplora::app

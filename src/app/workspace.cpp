@@ -6,11 +6,11 @@
 #include "app/example_sequence.hpp"
 #include "app/read_bytes.hpp"
 #include "app/rtf_text.hpp"
-#include "report/line_ends.hpp"
+#include "base/line_ends.hpp"
+#include "base/text_encoding.hpp"
 #include "seq/alphabet.hpp"
 #include "seq/read_sequences.hpp"
 #include "seq/read_support.hpp"
-#include "seq/text_encoding.hpp"
 
 namespace amplora::app {
 namespace {
@@ -60,7 +60,7 @@ class LineLoader {
 
   private:
     void AddLine(std::string_view raw) {
-        std::string decoded = seq::DecodeInputText(std::string(raw));
+        std::string decoded = base::DecodeInputText(std::string(raw));
         std::string line = seq::ToLower(seq::TrimBlanks(decoded));
         if (line.empty()) return;
         if (line.find('>') != std::string::npos) {
@@ -202,8 +202,8 @@ std::string BoxTextFromBytes(std::string_view fileBytes) {
 
 std::string BoxTextFromOwnedBytes(std::string fileBytes) {
     if (LooksLikeRtf(fileBytes)) fileBytes = RtfToText(fileBytes);
-    std::string text = seq::DecodeInputText(std::move(fileBytes));
-    report::MakeCrLf(text);
+    std::string text = base::DecodeInputText(std::move(fileBytes));
+    base::MakeCrLf(text);
     return text;
 }
 

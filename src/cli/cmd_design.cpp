@@ -86,7 +86,7 @@ void NoteCorrections(CliContext& ctx, const design::PcrPanel& given, const desig
 }
 
 int RunDesign(CliContext& ctx, const DesignOptions& options) {
-    design::Settings settings;
+    settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     ApplySettingKeys(ctx, options.run, settings);
     app::Workspace ws;
@@ -99,7 +99,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
     design::PcrPanel panel = given;
     design::DesignResult result;
     {
-        std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+        std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
         progress->SetStatus("Designing primers");
         design::DesignInput input{ws.Table(), settings, ws.MoleculeType(), ctx.common.threads};
         result = design::DesignPrimers(input, panel, *progress);

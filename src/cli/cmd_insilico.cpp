@@ -59,14 +59,14 @@ int RunInSilico(CliContext& ctx, const InSilicoOptions& options) {
     }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
-    design::Settings settings;
+    settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     const tools::InSilicoParameters parameters = Parameters(ctx, options);
     if (parameters.RFTest && !tools::HasForwardReversePair(primers)) {
         ctx.err << "amplora: the primer list holds no F/R pair; products of all primers are "
                    "listed\n";
     }
-    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+    std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("In silico PCR");
     const tools::InSilicoResult result =
         tools::RunInSilicoPcr(ws.Table(), primers, parameters, settings.conditions, *progress);

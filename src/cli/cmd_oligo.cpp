@@ -15,7 +15,7 @@ struct OligoOptions {
 };
 
 int RunOligo(CliContext& ctx, const OligoOptions& options) {
-    design::Settings settings;
+    settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     const auto outputs = tools::CheckTwoOligos(options.oligo1, options.oligo2, options.parameters,
                                                settings.conditions);

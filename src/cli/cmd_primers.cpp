@@ -63,7 +63,7 @@ int WriteXlsx(CliContext& ctx, const tools::PrimerListResult& result) {
 tools::PrimerListResult RunWithProgress(CliContext& ctx, const seq::SequenceTable& table,
                                         const tools::PrimerListParameters& parameters,
                                         const oligo::ReactionConditions& conditions) {
-    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+    std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Testing primers");
     return tools::RunPrimerListTest(table, parameters, conditions, *progress, ctx.common.threads);
 }
@@ -73,7 +73,7 @@ int RunPrimers(CliContext& ctx, PrimersOptions& options) {
     ParseCombination(options.combination, parameters);
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
-    design::Settings settings;
+    settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     const int32_t count = ws.Table().Count();
     if (parameters.mode == CombinationMode::AgainstSelected &&

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/workspace.hpp"
+#include "base/line_ends.hpp"
 #include "cli/commands.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/workspace_input.hpp"
-#include "report/line_ends.hpp"
 #include "restriction/enzyme_selection.hpp"
 #include "restriction/enzyme_table.hpp"
 #include "restriction/restriction_map.hpp"
@@ -72,10 +72,10 @@ int WriteMap(CliContext& ctx, const seq::SequenceTable& table,
         return 1;
     }
     const bool crlf = ctx.common.crlf;
-    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+    std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     restriction::RestrictionMap(
         table, selection, ctx.common.info,
-        [out, crlf](std::string_view text) { report::WriteOutputLineEnds(*out, text, crlf); },
+        [out, crlf](std::string_view text) { base::WriteOutputLineEnds(*out, text, crlf); },
         *progress);
     if (!out->flush()) {
         ctx.err << "amplora: cannot write " << name << "\n";

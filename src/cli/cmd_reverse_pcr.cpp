@@ -19,7 +19,7 @@ int RunReversePcr(CliContext& ctx, tools::ReversePcrParameters parameters) {
     }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
-    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+    std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Reverse in silico PCR");
     const tools::ReversePcrResult result = tools::RunReversePcr(ws.Table(), parameters, *progress);
     std::ostringstream text;

@@ -7,21 +7,21 @@
 #include "cli/commands.hpp"
 #include "cli/workspace_input.hpp"
 #include "report/report_options.hpp"
-#include "seq/sequence_tools.hpp"
+#include "tools/sequence_tools.hpp"
 
 namespace amplora::cli {
 namespace {
 
-const std::map<std::string, seq::SequenceTool>& ToolNames() {
-    static const std::map<std::string, seq::SequenceTool> names = {
-        {"clean", seq::SequenceTool::Clean},
-        {"reverse", seq::SequenceTool::Reverse},
-        {"antisense", seq::SequenceTool::AntiSense},
-        {"antisense-reverse", seq::SequenceTool::AntiSenseReverse},
-        {"translate", seq::SequenceTool::Translate},
-        {"join", seq::SequenceTool::Join},
-        {"fragments", seq::SequenceTool::Fragments},
-        {"low-complexity", seq::SequenceTool::LowComplexity},
+const std::map<std::string, tools::SequenceTool>& ToolNames() {
+    static const std::map<std::string, tools::SequenceTool> names = {
+        {"clean", tools::SequenceTool::Clean},
+        {"reverse", tools::SequenceTool::Reverse},
+        {"antisense", tools::SequenceTool::AntiSense},
+        {"antisense-reverse", tools::SequenceTool::AntiSenseReverse},
+        {"translate", tools::SequenceTool::Translate},
+        {"join", tools::SequenceTool::Join},
+        {"fragments", tools::SequenceTool::Fragments},
+        {"low-complexity", tools::SequenceTool::LowComplexity},
     };
     return names;
 }
@@ -41,9 +41,9 @@ int RunSeqTool(CliContext& ctx, const std::string& toolName) {
         ctx.err << "amplora: no sequences; nothing written\n";
         return 0;
     }
-    const seq::SequenceTool tool = ToolNames().at(toolName);
-    return WriteReport(ctx, seq::RunSequenceTool(tool, ws.Table(), ws.MoleculeType(),
-                                                 ToolReportOptions(ctx.common)));
+    const tools::SequenceTool tool = ToolNames().at(toolName);
+    return WriteReport(ctx, tools::RunSequenceTool(tool, ws.Table(), ws.MoleculeType(),
+                                                   ToolReportOptions(ctx.common)));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/settings_input.hpp"
-#include "design/settings_file.hpp"
+#include "settings/settings_file.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -13,9 +13,9 @@ struct SettingsOptions {
     std::string file;
 };
 
-int SaveTo(CliContext& ctx, const design::Settings& settings, const std::filesystem::path& path) {
+int SaveTo(CliContext& ctx, const settings::Settings& settings, const std::filesystem::path& path) {
     std::string error;
-    if (!design::SaveOptionsRun(settings, path, error)) {
+    if (!settings::SaveOptionsRun(settings, path, error)) {
         ctx.err << "amplora: " << error << "\n";
         return 1;
     }
@@ -24,13 +24,13 @@ int SaveTo(CliContext& ctx, const design::Settings& settings, const std::filesys
 }
 
 int RunSettings(CliContext& ctx, const SettingsOptions& o) {
-    design::Settings settings;
+    settings::Settings settings;
     if (o.action == "defaults") {
-        settings = design::DataLoad();
+        settings = settings::DataLoad();
     } else if (int status = LoadSettings(ctx, settings); status != 0) {
         return status;
     }
-    if (o.action == "show") return WriteReport(ctx, design::SaveOptionsText(settings));
+    if (o.action == "show") return WriteReport(ctx, settings::SaveOptionsText(settings));
     return SaveTo(ctx, settings,
                   o.file.empty() ? SettingsSavePath(ctx) : std::filesystem::path(o.file));
 }

@@ -2,14 +2,14 @@
 
 #include "cli/commands.hpp"
 #include "cli/settings_input.hpp"
-#include "design/tag_help.hpp"
+#include "settings/tag_help.hpp"
 
 namespace amplora::cli {
 namespace {
 
 int RunTags(CliContext& ctx, const std::string& action) {
-    if (action == "help") return WriteReport(ctx, design::TagHelpText());
-    design::Settings settings;
+    if (action == "help") return WriteReport(ctx, settings::TagHelpText());
+    settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     return WriteReport(ctx, settings.comline + "\n");
 }

@@ -7,9 +7,9 @@
 
 #include "cli/commands.hpp"
 #include "cli/settings_input.hpp"
-#include "design/settings_model.hpp"
 #include "oligo/melting_temperature.hpp"
 #include "seq/alphabet.hpp"
+#include "settings/settings_model.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -69,8 +69,8 @@ std::vector<std::string> InputOligos(CliContext& ctx, const TmOptions& options) 
 }
 
 // The concentration options typed into their boxes, then OK; a note for each corrected box.
-void ApplyBuffer(CliContext& ctx, const TmOptions& options, design::Settings& settings) {
-    design::ConcentrationBoxes& boxes = settings.concentrationBoxes;
+void ApplyBuffer(CliContext& ctx, const TmOptions& options, settings::Settings& settings) {
+    settings::ConcentrationBoxes& boxes = settings.concentrationBoxes;
     bool typed = false;
     for (auto [value, box] :
          {std::pair{&options.primerNm, &boxes.PrimerText}, std::pair{&options.kcl, &boxes.KClText},
@@ -80,13 +80,13 @@ void ApplyBuffer(CliContext& ctx, const TmOptions& options, design::Settings& se
         typed = true;
     }
     if (!typed) return;
-    for (const auto& correction : design::ApplyAsOk(settings)) {
-        ctx.err << "amplora: " << design::CorrectionNote(correction) << "\n";
+    for (const auto& correction : settings::ApplyAsOk(settings)) {
+        ctx.err << "amplora: " << settings::CorrectionNote(correction) << "\n";
     }
 }
 
 int RunTm(CliContext& ctx, const TmOptions& options) {
-    design::Settings settings;
+    settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     ApplyBuffer(ctx, options, settings);
     if (options.model)

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "report/line_ends.hpp"
+#include "base/line_ends.hpp"
 
 namespace amplora::cli {
 
@@ -28,7 +28,7 @@ void AddCommonOptions(CLI::App& sub, CommonOptions& o) {
 
 int WriteTextFile(CliContext& ctx, const std::string& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary);
-    if (file) file << report::ToOutputLineEnds(text, ctx.common.crlf);
+    if (file) file << base::ToOutputLineEnds(text, ctx.common.crlf);
     if (!file || !file.flush()) {
         ctx.err << "amplora: cannot write " << path << "\n";
         return 1;
@@ -40,7 +40,7 @@ int WriteReport(CliContext& ctx, const std::string& text) {
     if (!ctx.common.output.empty() && ctx.common.output != "-") {
         return WriteTextFile(ctx, ctx.common.output, text);
     }
-    report::WriteOutputLineEnds(ctx.out, text, ctx.common.crlf);
+    base::WriteOutputLineEnds(ctx.out, text, ctx.common.crlf);
     return 0;
 }
 

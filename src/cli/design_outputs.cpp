@@ -76,7 +76,7 @@ bool ConfirmLargeAnalysis(CliContext& ctx, const MultiplexFlags& flags, int32_t 
 // The analysis options: the report choices and size control of the flags, the rest from the
 // panel and the settings as the window takes them.
 design::MultiplexOptions MakeMultiplexOptions(const design::PcrPanel& panel,
-                                              const design::Settings& settings,
+                                              const settings::Settings& settings,
                                               const MultiplexFlags& flags) {
     design::MultiplexOptions choices;
     choices.reportDimers = flags.reportDimers;
@@ -88,7 +88,7 @@ design::MultiplexOptions MakeMultiplexOptions(const design::PcrPanel& panel,
 }
 
 int WriteMultiplex(CliContext& ctx, const design::DesignResult& result,
-                   const design::PcrPanel& panel, const design::Settings& settings,
+                   const design::PcrPanel& panel, const settings::Settings& settings,
                    const MultiplexFlags& flags) {
     const design::MultiplexOptions options = MakeMultiplexOptions(panel, settings, flags);
     if (result.Mode != design::PanelMode::Multiplex || !design::MultiplexWanted(result, options)) {
@@ -99,7 +99,7 @@ int WriteMultiplex(CliContext& ctx, const design::DesignResult& result,
         !ConfirmLargeAnalysis(ctx, flags, pairCount)) {
         return 0;
     }
-    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+    std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Multiplex analysis");
     const design::MultiplexAnalysis analysis =
         design::MultiplexCompatibility(result, options, *progress);
@@ -139,7 +139,7 @@ int CheckDesignOutputs(CliContext& ctx, const MultiplexFlags& flags) {
 }
 
 int WriteDesignOutputs(CliContext& ctx, const design::DesignResult& result,
-                       const design::PcrPanel& panel, const design::Settings& settings,
+                       const design::PcrPanel& panel, const settings::Settings& settings,
                        const MultiplexFlags& flags) {
     if (!ctx.common.xmlFile.empty()) {
         if (int status = WriteXml(ctx, result); status != 0) return status;

@@ -4,7 +4,7 @@
 #include "cli/common_options.hpp"
 #include "design/design_primers.hpp"
 #include "design/design_result.hpp"
-#include "design/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace amplora::cli {
 
@@ -37,7 +37,7 @@ int CheckDesignOutputs(CliContext& ctx, const MultiplexFlags& flags);
 // them. The analysis shows its progress as MakeProgress decides. Returns 0, or 1 with a
 // message when a file cannot be written.
 int WriteDesignOutputs(CliContext& ctx, const design::DesignResult& result,
-                       const design::PcrPanel& panel, const design::Settings& settings,
+                       const design::PcrPanel& panel, const settings::Settings& settings,
                        const MultiplexFlags& flags);
 
 }  // namespace amplora::cli

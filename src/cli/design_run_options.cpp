@@ -5,10 +5,10 @@
 #include <set>
 #include <utility>
 
-#include "design/option_tags.hpp"
-#include "design/settings_file.hpp"
-#include "design/settings_model.hpp"
 #include "seq/alphabet.hpp"
+#include "settings/option_tags.hpp"
+#include "settings/settings_file.hpp"
+#include "settings/settings_model.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -26,15 +26,15 @@ std::pair<std::string, std::string> SplitKeyValue(const std::string& text) {
 std::string CheckKeyValue(const std::string& text) {
     if (text.find('=') == std::string::npos) return "expected KEY=VALUE, got \"" + text + "\"";
     const auto [key, value] = SplitKeyValue(text);
-    design::Settings scratch;
-    if (design::ReadSettingsKey(key, value, scratch)) return "";
-    const auto known = design::SettingsFileKeys();
+    settings::Settings scratch;
+    if (settings::ReadSettingsKey(key, value, scratch)) return "";
+    const auto known = settings::SettingsFileKeys();
     const bool keyKnown = std::any_of(known.begin(), known.end(), [&](const std::string& k) {
         return seq::ToLower(k) == seq::ToLower(key);
     });
     if (keyKnown) return "the value of " + key + " must be one line without \"=\"";
     std::string message = "unknown settings key \"" + key + "\"; closest keys:";
-    for (const std::string& close : design::ClosestSettingsKeys(key, kClosestKeys)) {
+    for (const std::string& close : settings::ClosestSettingsKeys(key, kClosestKeys)) {
         message += " " + close;
     }
     return message;
@@ -59,21 +59,21 @@ void AddDesignRunOptions(CLI::App& sub, DesignRunOptions& options) {
 }
 
 void ApplySettingKeys(CliContext& ctx, const DesignRunOptions& options,
-                      design::Settings& settings) {
+                      settings::Settings& settings) {
     if (options.sets.empty()) return;
     for (const std::string& text : options.sets) {
         const auto [key, value] = SplitKeyValue(text);
-        design::ReadSettingsKey(key, value, settings);
+        settings::ReadSettingsKey(key, value, settings);
     }
-    for (const design::Correction& correction : design::ApplyAsOk(settings)) {
-        ctx.err << "amplora: " << design::CorrectionNote(correction) << "\n";
+    for (const settings::Correction& correction : settings::ApplyAsOk(settings)) {
+        ctx.err << "amplora: " << settings::CorrectionNote(correction) << "\n";
     }
 }
 
 void ApplyTags(const DesignRunOptions& options, seq::SequenceTable& table) {
     if (options.tags.empty()) return;
     for (int32_t i = 1; i <= table.Count(); ++i) {
-        table[i].Title = design::TitleWithTags(table[i].Title, options.tags);
+        table[i].Title = settings::TitleWithTags(table[i].Title, options.tags);
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "cli/common_options.hpp"
 #include "design/design_result.hpp"
-#include "design/settings.hpp"
 #include "seq/sequence_table.hpp"
+#include "settings/settings.hpp"
 
 namespace amplora::cli {
 
@@ -21,7 +21,8 @@ void AddDesignRunOptions(CLI::App& sub, DesignRunOptions& options);
 // Reads each --set through the settings file's reading of its key, then applies the
 // settings as the options window's OK does, with a note on stderr for every value a limit
 // replaced.
-void ApplySettingKeys(CliContext& ctx, const DesignRunOptions& options, design::Settings& settings);
+void ApplySettingKeys(CliContext& ctx, const DesignRunOptions& options,
+                      settings::Settings& settings);
 
 // Writes --tags at the end of every title of `table`.
 void ApplyTags(const DesignRunOptions& options, seq::SequenceTable& table);

@@ -4,15 +4,15 @@
 
 #include <iostream>
 
-#include "report/stream_progress.hpp"
+#include "base/stream_progress.hpp"
 
 namespace amplora::cli {
 
-std::unique_ptr<report::Progress> MakeProgress(const CliContext& ctx) {
+std::unique_ptr<base::Progress> MakeProgress(const CliContext& ctx) {
     if (ctx.common.quiet || &ctx.err != &std::cerr || isatty(STDERR_FILENO) == 0) {
-        return std::make_unique<report::NullProgress>();
+        return std::make_unique<base::NullProgress>();
     }
-    return std::make_unique<report::StreamProgress>(ctx.err);
+    return std::make_unique<base::StreamProgress>(ctx.err);
 }
 
 }  // namespace amplora::cli

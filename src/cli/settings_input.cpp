@@ -4,27 +4,27 @@
 #include <ostream>
 
 #include "app/settings_location.hpp"
-#include "design/settings_file.hpp"
-#include "design/settings_model.hpp"
+#include "settings/settings_file.hpp"
+#include "settings/settings_model.hpp"
 
 namespace amplora::cli {
 namespace fs = std::filesystem;
 
-int LoadSettings(CliContext& ctx, design::Settings& settings) {
-    settings = design::DataLoad();
+int LoadSettings(CliContext& ctx, settings::Settings& settings) {
+    settings = settings::DataLoad();
     if (!ctx.common.defaults) {
         if (!ctx.common.settingsFile.empty()) {
             std::error_code ec;
             if (fs::is_directory(ctx.common.settingsFile, ec) ||
-                !design::ReadSettingsFile(ctx.common.settingsFile, settings)) {
+                !settings::ReadSettingsFile(ctx.common.settingsFile, settings)) {
                 ctx.err << "amplora: cannot read settings file " << ctx.common.settingsFile << "\n";
                 return 1;
             }
         } else if (fs::path found = app::FindSettingsFile(); !found.empty()) {
-            design::ReadSettingsFile(found, settings);
+            settings::ReadSettingsFile(found, settings);
         }
     }
-    design::ApplyAsOk(settings);
+    settings::ApplyAsOk(settings);
     report::ReportOptions& report = settings.preferences.report;
     report.ShowInfo = ctx.common.info;
     report.ShowLength = ctx.common.showLength;

@@ -42,7 +42,7 @@ struct ScanRules {
     std::string clampWords{};
 };
 
-ScanRules CorrectedRules(const SideSettings& s, size_t regionLength) {
+ScanRules CorrectedRules(const settings::SideSettings& s, size_t regionLength) {
     ScanRules r{s.MinTm10, s.MaxTm10,   s.MinTm,     s.MaxTm, s.MinCG,
                 s.MaxCG,   s.MinLength, s.MaxLength, s.Limit, s.Overlap};
     if (r.minTm10 < 10) r.minTm10 = 15;
@@ -71,7 +71,7 @@ ScanRules CorrectedRules(const SideSettings& s, size_t regionLength) {
 // Everything a scan call reads, and the candidates it has kept so far.
 class Scanner {
   public:
-    Scanner(const SideSettings& s, const ScanPlacement& placement,
+    Scanner(const settings::SideSettings& s, const ScanPlacement& placement,
             std::vector<PrimerCandidate>& out)
         : s_(s),
           placement_(placement),
@@ -99,7 +99,7 @@ class Scanner {
     void KeepBest(int32_t windowStart, const std::vector<int32_t>& passingLengths);
     bool Overlaps(const PrimerCandidate& previous, const PrimerCandidate& next) const;
 
-    const SideSettings& s_;
+    const settings::SideSettings& s_;
     const ScanPlacement& placement_;
     std::string_view region_;
     std::string_view others_;
@@ -257,7 +257,7 @@ void Scanner::SnpScan() {
 
 }  // namespace
 
-int32_t ScanCandidates(const SideSettings& settings, const ScanPlacement& placement,
+int32_t ScanCandidates(const settings::SideSettings& settings, const ScanPlacement& placement,
                        std::vector<PrimerCandidate>& out) {
     out.clear();
     if (settings.Region.size() < static_cast<size_t>(std::max(settings.MinLength, 0))) return 0;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "design/primer_candidate.hpp"
-#include "design/side_settings.hpp"
 #include "oligo/reaction_conditions.hpp"
+#include "settings/side_settings.hpp"
 
 namespace amplora::design {
 
@@ -28,7 +28,7 @@ struct ScanPlacement {
 // candidate ends on the region's last base instead. The range corrections of the scan (minima
 // above maxima, too-small minima, the clamp mask) apply to this call only. Replaces `out`
 // with the candidates and returns their count (at most `Limit` outside SNP mode).
-int32_t ScanCandidates(const SideSettings& settings, const ScanPlacement& placement,
+int32_t ScanCandidates(const settings::SideSettings& settings, const ScanPlacement& placement,
                        std::vector<PrimerCandidate>& out);
 
 }  // namespace amplora::design

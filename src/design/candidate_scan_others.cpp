@@ -4,7 +4,7 @@
 
 namespace amplora::design {
 
-RepetitionTargets::RepetitionTargets(const Settings& settings)
+RepetitionTargets::RepetitionTargets(const settings::Settings& settings)
     : byName_(settings.Synchron == 1 && settings.dataSet.Count() > 0), tagSeq_(settings.TagSeq) {
     if (!byName_) return;
     for (const auto& record : settings.dataSet) {
@@ -14,9 +14,9 @@ RepetitionTargets::RepetitionTargets(const Settings& settings)
     }
 }
 
-std::string RepetitionTargets::For(std::string_view title, Side side) const {
+std::string RepetitionTargets::For(std::string_view title, settings::Side side) const {
     if (!byName_) return tagSeq_;
-    const bool left = side == Side::Left;
+    const bool left = side == settings::Side::Left;
     std::string stripped = seq::StripControlChars(title);
     if (left) stripped = seq::ToLower(stripped);
     const std::string_view separator = left ? "-" : "<=  ";

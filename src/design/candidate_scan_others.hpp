@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "design/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace amplora::design {
 
@@ -13,10 +13,10 @@ namespace amplora::design {
 // and blanks; the left side ignores case); otherwise the whole dataset text (`TagSeq`).
 class RepetitionTargets {
   public:
-    explicit RepetitionTargets(const Settings& settings);
+    explicit RepetitionTargets(const settings::Settings& settings);
 
     // `Others` for a sequence with this stored title, on the left or the right side.
-    std::string For(std::string_view title, Side side) const;
+    std::string For(std::string_view title, settings::Side side) const;
 
   private:
     struct Entry {

@@ -3,14 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/parallel_for.hpp"
 #include "design/candidate_scan_others.hpp"
-#include "design/design_primers_parallel.hpp"
 #include "design/design_sides.hpp"
 #include "design/group_specific.hpp"
-#include "design/option_tags.hpp"
 #include "design/pairing.hpp"
 #include "seq/alphabet.hpp"
 #include "seq/translation.hpp"
+#include "settings/option_tags.hpp"
 
 namespace amplora::design {
 namespace {
@@ -30,7 +30,7 @@ struct RunSequences {
 };
 
 RunSequences CollectSequences(const DesignInput& input, PanelMode mode, int32_t workers,
-                              report::Progress& progress) {
+                              base::Progress& progress) {
     RunSequences run;
     for (const auto& record : input.table) run.records.push_back(&record);
     if (mode == PanelMode::Multiplex && run.records.size() == 1) {
@@ -39,7 +39,7 @@ RunSequences CollectSequences(const DesignInput& input, PanelMode mode, int32_t 
     const auto count = static_cast<int32_t>(run.records.size());
     if (input.molecule == seq::MoleculeType::Protein) {
         run.backTranslations.resize(static_cast<size_t>(count));
-        ParallelFor(count, workers, progress, [&](int32_t i) {
+        base::ParallelFor(count, workers, progress, [&](int32_t i) {
             run.backTranslations[static_cast<size_t>(i)] =
                 seq::BackTranslate(run.records[static_cast<size_t>(i)]->Protein);
         });
@@ -82,12 +82,12 @@ SequenceDesign DesignSequence(const RunContext& run, int32_t i) {
     d.RightPrimers = std::move(right.primers);
     d.LeftMissingSnpSite = std::move(left.missingSnpSite);
     d.RightMissingSnpSite = std::move(right.missingSnpSite);
-    ReportTags tags = ReadReportTags(run.input.settings, record.Title);
+    settings::ReportTags tags = settings::ReadReportTags(run.input.settings, record.Title);
     d.ReportLeft = tags.leftList;
     d.ReportRight = tags.rightList;
     d.ReportCombinations = tags.combinations;
     d.CombinationLimit = tags.combinationLimit;
-    ProductSizeRange sizes = ReadProductSizeRange(record.Title);
+    settings::ProductSizeRange sizes = settings::ReadProductSizeRange(record.Title);
     d.MinProductSize = sizes.minimum;
     d.MaxProductSize = sizes.maximum;
     if (run.mode == PanelMode::GroupSpecific) {
@@ -137,20 +137,20 @@ PanelValues ReadPanel(PcrPanel& panel) {
     return values;
 }
 
-DesignResult DesignPrimers(const DesignInput& input, PcrPanel& panel, report::Progress& progress) {
+DesignResult DesignPrimers(const DesignInput& input, PcrPanel& panel, base::Progress& progress) {
     DesignResult result;
     result.Mode = panel.mode;
     if (input.table.Count() == 0) return result;
     result.Panel = ReadPanel(panel);
 
-    const int32_t workers = WorkerCount(input.threads, input.table.Count());
+    const int32_t workers = base::WorkerCount(input.threads, input.table.Count());
     RunSequences sequences = CollectSequences(input, panel.mode, workers, progress);
     const auto count = static_cast<int32_t>(sequences.records.size());
     result.SequenceCount = count;
     progress.SetMaximum(count + kProgressLead + 1);
     progress.SetValue(1);
 
-    const Settings& settings = input.settings;
+    const settings::Settings& settings = input.settings;
     RepetitionTargets targets(settings);
     RunContext run{input,
                    sequences,
@@ -160,8 +160,8 @@ DesignResult DesignPrimers(const DesignInput& input, PcrPanel& panel, report::Pr
                    PairingRules{settings.QualitySynchron == 1, settings.lnAl, settings.lnb5,
                                 settings.conditions}};
     result.Sequences.resize(static_cast<size_t>(count));
-    ParallelFor(
-        count, WorkerCount(input.threads, count), progress,
+    base::ParallelFor(
+        count, base::WorkerCount(input.threads, count), progress,
         [&](int32_t i) { result.Sequences[static_cast<size_t>(i)] = DesignSequence(run, i); },
         [&](int32_t done) { progress.SetValue(kProgressLead + done); });
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
+#include "base/progress.hpp"
 #include "design/design_result.hpp"
-#include "design/settings.hpp"
-#include "report/progress.hpp"
 #include "seq/sequence_table.hpp"
+#include "settings/settings.hpp"
 
 namespace amplora::design {
 
@@ -31,7 +31,7 @@ PanelValues ReadPanel(PcrPanel& panel);
 // What one design run works on.
 struct DesignInput {
     const seq::SequenceTable& table;
-    const Settings& settings;
+    const settings::Settings& settings;
     seq::MoleculeType molecule = seq::MoleculeType::DnaRna;
     // Worker threads for the per-sequence work (0: the machine's cores). The result is the
     // same for any number.
@@ -44,8 +44,8 @@ struct DesignInput {
 // product sizes and annealing temperatures. In multiplex mode the combinations are numbered
 // over all sequences and listed in `MultiplexPairs`; a single sequence is designed twice so
 // that two of its pairs can form a set. Nothing is done without sequences. Progress: maximum
-// sequence count + 4, then 3 + the number of sequences done. Throws report::OperationCancelled
+// sequence count + 4, then 3 + the number of sequences done. Throws base::OperationCancelled
 // when `progress` is cancelled.
-DesignResult DesignPrimers(const DesignInput& input, PcrPanel& panel, report::Progress& progress);
+DesignResult DesignPrimers(const DesignInput& input, PcrPanel& panel, base::Progress& progress);
 
 }  // namespace amplora::design

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "design/design_primers_parallel.hpp"
+#include "base/parallel_for.hpp"
+#include "base/progress.hpp"
 #include "design/primer_names.hpp"
 #include "report/line_printer.hpp"
 #include "report/number_format.hpp"
-#include "report/progress.hpp"
 #include "report/stamp.hpp"
 
 namespace amplora::design {
@@ -208,15 +208,15 @@ void WriteDesignReport(std::ostream& out, const DesignResult& result,
     WriteReportOpening(out, options);
     WriteGroupHeading(out, result);
     const auto count = static_cast<int32_t>(result.Sequences.size());
-    const int32_t workers = WorkerCount(threads, count);
+    const int32_t workers = base::WorkerCount(threads, count);
     if (workers <= 1) {
         for (const SequenceDesign& sequence : result.Sequences) {
             WriteSequenceSection(out, sequence);
         }
     } else {
         std::vector<std::string> sections(result.Sequences.size());
-        report::NullProgress never;
-        ParallelFor(count, workers, never, [&](int32_t i) {
+        base::NullProgress never;
+        base::ParallelFor(count, workers, never, [&](int32_t i) {
             std::ostringstream section;
             WriteSequenceSection(section, result.Sequences[static_cast<size_t>(i)]);
             sections[static_cast<size_t>(i)] = std::move(section).str();

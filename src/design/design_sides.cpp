@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "design/side_settings.hpp"
 #include "oligo/base_composition.hpp"
 #include "oligo/melting_temperature.hpp"
 #include "oligo/primer_quality.hpp"
 #include "seq/alphabet.hpp"
+#include "settings/side_settings.hpp"
 
 namespace amplora::design {
 namespace {
@@ -58,13 +58,13 @@ PrimerCandidate FixedPrimerCandidate(const std::string& primer, const std::strin
     return c;
 }
 
-SideSearchResult DesignSide(const SideSearchInput& in, Side side) {
+SideSearchResult DesignSide(const SideSearchInput& in, settings::Side side) {
     SideSearchResult result;
-    SideDesign design =
-        MakeSideDesign(in.settings, in.index, in.title, in.dna, side, in.inversePcr);
+    settings::SideDesign design =
+        settings::MakeSideDesign(in.settings, in.index, in.title, in.dna, side, in.inversePcr);
     result.inverse = design.inverse;
-    SideSettings& s = design.settings;
-    const bool readsReverse = (side == Side::Left) == design.inverse;
+    settings::SideSettings& s = design.settings;
+    const bool readsReverse = (side == settings::Side::Left) == design.inverse;
 
     if (!design.snpSite.empty() && in.dna.find(design.snpSite) == std::string::npos) {
         result.missingSnpSite = design.snpSite;
@@ -74,7 +74,7 @@ SideSearchResult DesignSide(const SideSearchInput& in, Side side) {
         result.primers.push_back(FixedPrimerCandidate(design.fixedPrimer, in.dna, in.index,
                                                       readsReverse, in.settings.conditions));
     }
-    DesignRegion region = design.region;
+    settings::DesignRegion region = design.region;
     // A fixed primer without a region tag keeps the region unset: no scan replaces it.
     if (!region.set && design.fixedPrimer.empty()) {
         region = {1, static_cast<int32_t>(in.dna.size()), false};
@@ -106,7 +106,7 @@ SideSearchResult DesignSide(const SideSearchInput& in, Side side) {
 
 }  // namespace
 
-int32_t AutoDetectCandidates(SideSettings& settings, const ScanPlacement& placement,
+int32_t AutoDetectCandidates(settings::SideSettings& settings, const ScanPlacement& placement,
                              std::vector<PrimerCandidate>& out) {
     settings.ClampMask = "nnn";
     Relaxation quality{9, 10}, tm{30, 5}, tm10{20, 3}, cg{30, 5};
@@ -122,11 +122,11 @@ int32_t AutoDetectCandidates(SideSettings& settings, const ScanPlacement& placem
 }
 
 SideSearchResult DesignLeftPrimers(const SideSearchInput& input) {
-    return DesignSide(input, Side::Left);
+    return DesignSide(input, settings::Side::Left);
 }
 
 SideSearchResult DesignRightPrimers(const SideSearchInput& input) {
-    return DesignSide(input, Side::Right);
+    return DesignSide(input, settings::Side::Right);
 }
 
 }  // namespace amplora::design

@@ -7,13 +7,13 @@
 #include "design/candidate_scan.hpp"
 #include "design/candidate_scan_others.hpp"
 #include "design/primer_candidate.hpp"
-#include "design/settings.hpp"
+#include "settings/settings.hpp"
 
 namespace amplora::design {
 
 // What the side search of one sequence reads.
 struct SideSearchInput {
-    const Settings& settings;
+    const settings::Settings& settings;
     const RepetitionTargets& targets;
     // 1-based index, the stored title and the DNA (for molecule type Protein, the
     // back-translation of the protein text).
@@ -49,7 +49,7 @@ SideSearchResult DesignRightPrimers(const SideSearchInput& input);
 // minimal quality, Tm, 3'-end Tm and CG% are relaxed step by step (each drops to its floor
 // 9, 30, 20, 30 once, then by 10, 5, 3, 5) and the region is scanned again until candidates
 // are found or all four floors have been used.
-int32_t AutoDetectCandidates(SideSettings& settings, const ScanPlacement& placement,
+int32_t AutoDetectCandidates(settings::SideSettings& settings, const ScanPlacement& placement,
                              std::vector<PrimerCandidate>& out);
 
 }  // namespace amplora::design

@@ -125,9 +125,9 @@ bool PairsConflict(const PairCandidates& candidates, DimerMemory& memory, int32_
 }
 
 void FindConflicts(MultiplexAnalysis& analysis, const PairCandidates& candidates,
-                   DimerMemory& memory, report::Progress& progress) {
+                   DimerMemory& memory, base::Progress& progress) {
     for (int32_t p1 = 1; p1 < analysis.pairCount; ++p1) {
-        report::ThrowIfCancelled(progress);
+        base::ThrowIfCancelled(progress);
         progress.SetValue(p1);
         const int32_t nextGroup = analysis.groups.GroupOf(p1) + 1;
         if (nextGroup > analysis.groups.GroupCount()) break;
@@ -138,11 +138,11 @@ void FindConflicts(MultiplexAnalysis& analysis, const PairCandidates& candidates
 }
 
 void FindSets(MultiplexAnalysis& analysis, const DesignResult& result,
-              const MultiplexOptions& options, report::Progress& progress) {
+              const MultiplexOptions& options, base::Progress& progress) {
     const MultiplexSetRules rules{options.sizeControl, result.Panel.MinSizeDifference,
                                   options.setLimit};
     for (int32_t k = analysis.groups.First(1); k <= analysis.groups.Last(1); ++k) {
-        report::ThrowIfCancelled(progress);
+        base::ThrowIfCancelled(progress);
         progress.SetValue(k);
         MultiplexSetsFound found =
             SearchMultiplexSets(analysis.conflicts, analysis.groups, analysis.lengths, rules, k);
@@ -168,7 +168,7 @@ std::string MultiplexQuestion(int32_t pairCount) {
 
 MultiplexAnalysis MultiplexCompatibility(const DesignResult& result,
                                          const MultiplexOptions& options,
-                                         report::Progress& progress) {
+                                         base::Progress& progress) {
     MultiplexAnalysis analysis;
     analysis.pairCount = static_cast<int32_t>(result.MultiplexPairs.size());
     analysis.groups = GroupsOf(result);

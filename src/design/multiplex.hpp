@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "base/progress.hpp"
 #include "design/design_result.hpp"
 #include "design/multiplex_conflicts.hpp"
 #include "design/multiplex_sets.hpp"
 #include "oligo/dimer_search.hpp"
-#include "report/progress.hpp"
 
 namespace amplora::design {
 
@@ -72,9 +72,8 @@ struct MultiplexAnalysis {
 // (the left and right primers of the first against those of the second, stopping at the first
 // dimer; a result between two candidates is remembered), then searches the sets of one pair
 // per sequence. Progress: maximum = pair count, value = the pair being tested, then the first
-// pair being extended. Throws report::OperationCancelled when cancelled.
+// pair being extended. Throws base::OperationCancelled when cancelled.
 MultiplexAnalysis MultiplexCompatibility(const DesignResult& result,
-                                         const MultiplexOptions& options,
-                                         report::Progress& progress);
+                                         const MultiplexOptions& options, base::Progress& progress);
 
 }  // namespace amplora::design

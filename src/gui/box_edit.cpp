@@ -4,12 +4,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "report/line_ends.hpp"
+#include "base/line_ends.hpp"
 
 namespace amplora::gui {
 
 std::string BoxText(const QPlainTextEdit& box) {
-    return report::ToCrLf(box.toPlainText().toStdString());
+    return base::ToCrLf(box.toPlainText().toStdString());
 }
 
 void ReplaceInBox(QPlainTextEdit& box, int from, int to, const QString& text) {
@@ -23,9 +23,9 @@ void ReplaceInBox(QPlainTextEdit& box, int from, int to, const QString& text) {
 }
 
 void ReplaceBoxText(QPlainTextEdit& box, const std::string& text) {
-    if (BoxText(box) == report::ToCrLf(text)) return;
+    if (BoxText(box) == base::ToCrLf(text)) return;
     const int end = box.document()->characterCount() - 1;
-    ReplaceInBox(box, 0, end, QString::fromStdString(report::ToOutputLineEnds(text, false)));
+    ReplaceInBox(box, 0, end, QString::fromStdString(base::ToOutputLineEnds(text, false)));
     SelectInBox(box, 0, 0);
 }
 

@@ -16,8 +16,9 @@ void ShowSequenceNames(MainWindow& window) {
     const seq::SequenceTable& table = window.Workspace().Table();
     if (table.Count() == 0) return;
     RunReportTask(window, "Show Sequence Names",
-                  [snapshot = std::make_shared<const seq::SequenceTable>(table)](
-                      report::Progress&) { return app::SequenceNames(*snapshot); });
+                  [snapshot = std::make_shared<const seq::SequenceTable>(table)](base::Progress&) {
+                      return app::SequenceNames(*snapshot);
+                  });
 }
 
 // The `SQL` window, created on first use and kept.

@@ -7,13 +7,13 @@
 #include <QMenu>
 #include <QSaveFile>
 
-#include "design/tag_help.hpp"
+#include "base/line_ends.hpp"
 #include "gui/about_box.hpp"
 #include "gui/main_window.hpp"
 #include "gui/report_handoff.hpp"
 #include "gui/report_viewer.hpp"
 #include "gui/url_opener.hpp"
-#include "report/line_ends.hpp"
+#include "settings/tag_help.hpp"
 
 namespace amplora::gui {
 namespace {
@@ -23,11 +23,11 @@ constexpr const char* kReleasePage = "https://github.com/amplora/amplora/release
 
 // "PCR Help": the option-tag help text is written to the work help file and shown.
 void ShowPcrHelp(MainWindow& window) {
-    const std::string text = design::TagHelpText();
+    const std::string text = settings::TagHelpText();
     ReportViewer* viewer = ShowReport("PCR Help", text);
     const QString path = QString::fromStdString(window.WorkFiles().help.string());
     QSaveFile file(path);
-    const std::string lines = report::ToOutputLineEnds(text, false);
+    const std::string lines = base::ToOutputLineEnds(text, false);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(lines.data(), static_cast<qint64>(lines.size())) < 0 || !file.commit()) {
         ShowWarning(viewer, QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));

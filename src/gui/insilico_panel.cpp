@@ -76,7 +76,7 @@ void InSilicoPanel::Run() {
     RunBundleTask(
         window_, "In silico PCR",
         [table = std::make_shared<const seq::SequenceTable>(table), primers, parameters,
-         conditions = window_.Settings().conditions](report::Progress& progress) {
+         conditions = window_.Settings().conditions](base::Progress& progress) {
             std::ostringstream text;
             tools::WriteInSilicoReport(
                 text, tools::RunInSilicoPcr(*table, *primers, parameters, conditions, progress));

@@ -14,7 +14,7 @@
 namespace amplora::gui {
 
 // The progress of the running work, written by the worker and read by the window's timer.
-class WindowProgress final : public report::Progress {
+class WindowProgress final : public base::Progress {
   public:
     void SetMaximum(int maximum) override {
         maximum_.store(maximum);
@@ -75,7 +75,7 @@ bool LongTask::Start(const QString& activity, Work work, Finish finish) {
         try {
             work(*progress);
             completed = !progress->Cancelled();
-        } catch (const report::OperationCancelled&) {
+        } catch (const base::OperationCancelled&) {
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
         }

@@ -6,7 +6,7 @@
 #include <string>
 #include <thread>
 
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 
 class QTimer;
 
@@ -15,7 +15,7 @@ namespace amplora::gui {
 class MainWindow;
 class WindowProgress;
 
-// Runs one long analysis at a time off the window thread. The work gets a report::Progress
+// Runs one long analysis at a time off the window thread. The work gets a base::Progress
 // that feeds the progress bar `PCRbar`, the first status bar's panel 3 and the Cancel button;
 // while it runs, the window is busy (sequence box, molecule type and tool panels disabled).
 // The work must only use what it captured (a snapshot of the table and settings), never the
@@ -23,8 +23,8 @@ class WindowProgress;
 class LongTask : public QObject {
     Q_OBJECT
   public:
-    // Work run on the worker thread; it may throw report::OperationCancelled.
-    using Work = std::function<void(report::Progress&)>;
+    // Work run on the worker thread; it may throw base::OperationCancelled.
+    using Work = std::function<void(base::Progress&)>;
     // Run on the window thread after the work completed (not after a cancel or a failure).
     using Finish = std::function<void()>;
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "app/workspace.hpp"
-#include "design/settings.hpp"
+#include "base/work_files.hpp"
 #include "report/report_options.hpp"
-#include "report/work_files.hpp"
+#include "settings/settings.hpp"
 
 class QAction;
 class QComboBox;
@@ -41,15 +41,15 @@ class MainWindow : public QMainWindow {
     app::Workspace& Workspace() { return workspace_; }
     const app::Workspace& Workspace() const { return workspace_; }
     // The work files chosen at start-up; reports handed to the desktop are written there.
-    const report::WorkFiles& WorkFiles() const { return workFiles_; }
+    const base::WorkFiles& WorkFiles() const { return workFiles_; }
     // Where reports are written: the result text file and the XML result file of the
     // preferences, else the work files.
     std::filesystem::path ResultTextFile() const;
     std::filesystem::path ResultXmlFile() const;
     // The design settings, read from the settings file at start-up and edited in the options
     // and preferences windows.
-    design::Settings& Settings() { return settings_; }
-    const design::Settings& Settings() const { return settings_; }
+    settings::Settings& Settings() { return settings_; }
+    const settings::Settings& Settings() const { return settings_; }
     // The report preferences ("Show Info", "Show Fragment Length", ...) every report reads.
     report::ReportOptions& ReportPreferences() { return settings_.preferences.report; }
     // The report switches of the View menu, "Report as Excel Sheet" (`mnuExcelShow`) and
@@ -117,8 +117,8 @@ class MainWindow : public QMainWindow {
     void ShowStatus();
 
     app::Workspace workspace_;
-    report::WorkFiles workFiles_;
-    design::Settings settings_;
+    base::WorkFiles workFiles_;
+    settings::Settings settings_;
     QPlainTextEdit* dna_ = nullptr;
     QComboBox* listDna_ = nullptr;
     QLabel* hint_ = nullptr;

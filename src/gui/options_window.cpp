@@ -15,14 +15,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "design/dataset.hpp"
-#include "design/settings_file.hpp"
+#include "settings/dataset.hpp"
+#include "settings/settings_file.hpp"
 
 namespace amplora::gui {
 namespace {
 
-using design::Side;
-using design::SideCheck;
+using settings::Side;
+using settings::SideCheck;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -49,16 +49,16 @@ const CheckCaption kSideChecks[] = {
 struct ClampCaption {
     const char* name;
     const char* caption;
-    bool design::ClampBoxes::*box;
+    bool settings::ClampBoxes::*box;
 };
 
 const ClampCaption kClampBoxes[] = {
-    {"OneCheck", "One Base C or G", &design::ClampBoxes::OneCheck},
-    {"TwoCheck", "Two Bases C or G ", &design::ClampBoxes::TwoCheck},
-    {"ThreeCheck", "Three Bases C or G", &design::ClampBoxes::ThreeCheck},
-    {"CheckAT", "One Base A or T", &design::ClampBoxes::CheckAT},
-    {"CheckTwoAT", "Two Bases A or T", &design::ClampBoxes::CheckTwoAT},
-    {"AnyBases", "Any", &design::ClampBoxes::AnyBases},
+    {"OneCheck", "One Base C or G", &settings::ClampBoxes::OneCheck},
+    {"TwoCheck", "Two Bases C or G ", &settings::ClampBoxes::TwoCheck},
+    {"ThreeCheck", "Three Bases C or G", &settings::ClampBoxes::ThreeCheck},
+    {"CheckAT", "One Base A or T", &settings::ClampBoxes::CheckAT},
+    {"CheckTwoAT", "Two Bases A or T", &settings::ClampBoxes::CheckTwoAT},
+    {"AnyBases", "Any", &settings::ClampBoxes::AnyBases},
 };
 
 struct ModelCaption {
@@ -79,7 +79,7 @@ const ModelCaption kModels[] = {
 
 }  // namespace
 
-OptionsWindow::OptionsWindow(design::Settings& settings, QWidget* parent)
+OptionsWindow::OptionsWindow(settings::Settings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings) {
     setObjectName("frmOptions");
     setWindowTitle("PCR Primers Design Options");
@@ -144,20 +144,20 @@ QCheckBox* OptionsWindow::AddCheck(const QString& name, const QString& caption) 
 QWidget* OptionsWindow::BuildSideTab(Side side) {
     auto* page = new QWidget(this);
     auto* form = new QFormLayout;
-    for (const auto& box : design::SideBoxes()) {
+    for (const auto& box : settings::SideBoxes()) {
         const std::string name = side == Side::Left ? box.left : box.right;
         AddBox(form, name, box.caption);
-        if (box.whole == &design::SideParameters::nAl) {
+        if (box.whole == &settings::SideParameters::nAl) {
             form->addRow(new QLabel("(Recommended 7, minimum 5 bases)", page));
-        } else if (box.whole == &design::SideParameters::nb5) {
+        } else if (box.whole == &settings::SideParameters::nb5) {
             form->addRow(new QLabel("(Recommended 8-10, minimum 5 bases) ", page));
         }
     }
     auto* checks = new QVBoxLayout;
     for (const auto& c : kSideChecks) {
-        QCheckBox* check = AddCheck(design::SideCheckName(c.check, side), c.caption);
+        QCheckBox* check = AddCheck(settings::SideCheckName(c.check, side), c.caption);
         connect(check, &QCheckBox::clicked, this, [this, side, c](bool on) {
-            design::SetSideCheck(settings_, side, c.check, on);
+            settings::SetSideCheck(settings_, side, c.check, on);
             RefreshControls();
         });
         checks->addWidget(check);
@@ -171,7 +171,7 @@ QWidget* OptionsWindow::BuildSideTab(Side side) {
         radio->setObjectName(Q(name));
         radios_[name] = radio;
         connect(radio, &QRadioButton::clicked, this, [this, side, i] {
-            design::SetSortType(settings_, side, i);
+            settings::SetSortType(settings_, side, i);
             RefreshControls();
         });
         sortLayout->addWidget(radio);
@@ -189,21 +189,21 @@ QWidget* OptionsWindow::BuildGeneralTab() {
     QCheckBox* synchro =
         AddCheck("SynchroCheck", "Synchronizing Parameters For Left and Right Primers");
     connect(synchro, &QCheckBox::clicked, this,
-            [this](bool on) { design::SetSynchronicPrimer(settings_, on); });
+            [this](bool on) { settings::SetSynchronicPrimer(settings_, on); });
     layout->addWidget(synchro);
 
     auto* form = new QFormLayout;
-    const auto& general = design::GeneralBoxes();
+    const auto& general = settings::GeneralBoxes();
     for (size_t i = 0; i < 4; ++i) AddBox(form, general[i].name, general[i].caption);
     layout->addLayout(form);
     QCheckBox* all = AddCheck("Check1", "Show All Possible Primers");
     connect(all, &QCheckBox::clicked, this, [this](bool on) {
-        design::SetShowAllPrimers(settings_, boxes_, on);
+        settings::SetShowAllPrimers(settings_, boxes_, on);
         RefreshControls();
     });
     QCheckBox* allPairs = AddCheck("Check2", "Show All Possible Primer Combinations");
     connect(allPairs, &QCheckBox::clicked, this, [this](bool on) {
-        design::SetShowAllCombinations(settings_, boxes_, on);
+        settings::SetShowAllCombinations(settings_, boxes_, on);
         RefreshControls();
     });
     QCheckBox* quality = AddCheck("Qsynhro", "Synchronizing Primer's Quality Report");
@@ -218,7 +218,7 @@ QWidget* OptionsWindow::BuildGeneralTab() {
     for (const auto& c : kClampBoxes) {
         QCheckBox* check = AddCheck(c.name, c.caption);
         connect(check, &QCheckBox::clicked, this,
-                [this, c](bool on) { design::SetClampBox(settings_, c.box, on); });
+                [this, c](bool on) { settings::SetClampBox(settings_, c.box, on); });
         clampLayout->addWidget(check);
     }
     layout->addWidget(clamp);
@@ -237,7 +237,7 @@ QWidget* OptionsWindow::BuildGeneralTab() {
     filterLayout->addLayout(row);
     QCheckBox* byName = AddCheck("SynchronCheck", "Synchronizing with Dataset by Sequence Names");
     connect(byName, &QCheckBox::clicked, this, [this](bool on) {
-        design::SetSynchron(settings_, on);
+        settings::SetSynchron(settings_, on);
         RefreshControls();
     });
     filterLayout->addWidget(byName);
@@ -250,7 +250,7 @@ QWidget* OptionsWindow::BuildMeltingTab() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* form = new QFormLayout;
-    const auto& general = design::GeneralBoxes();
+    const auto& general = settings::GeneralBoxes();
     for (size_t i = 4; i < general.size(); ++i) AddBox(form, general[i].name, general[i].caption);
     layout->addLayout(form);
     auto* models = new QGroupBox(page);
@@ -270,7 +270,7 @@ QWidget* OptionsWindow::BuildMeltingTab() {
 }
 
 void OptionsWindow::BoxEdited(const std::string& name, const QString& text) {
-    design::EditBox(settings_, boxes_, name, text.toStdString());
+    settings::EditBox(settings_, boxes_, name, text.toStdString());
     RefreshBoxes();
 }
 
@@ -285,7 +285,7 @@ void OptionsWindow::RefreshBoxes() {
 }
 
 void OptionsWindow::ShowSettings() {
-    boxes_ = design::BoxesFromSettings(settings_);
+    boxes_ = settings::BoxesFromSettings(settings_);
     RefreshControls();
 }
 
@@ -297,8 +297,8 @@ void OptionsWindow::RefreshControls() {
     };
     for (Side side : {Side::Left, Side::Right}) {
         for (const auto& c : kSideChecks) {
-            setCheck(design::SideCheckName(c.check, side),
-                     design::SideCheckValue(settings_, side, c.check));
+            setCheck(settings::SideCheckName(c.check, side),
+                     settings::SideCheckValue(settings_, side, c.check));
         }
         const int sortType = side == Side::Left ? settings_.lSortType : settings_.rSortType;
         for (int i = 1; i <= 3; ++i) {
@@ -322,11 +322,11 @@ void OptionsWindow::RefreshControls() {
         radio->setChecked(settings_.conditions.NearestNeighbourModel == code);
         radio->setAutoExclusive(true);
     }
-    dataSetLabel_->setText(Q(design::DataSetLabel(settings_)));
+    dataSetLabel_->setText(Q(settings::DataSetLabel(settings_)));
 }
 
 void OptionsWindow::Ok() {
-    design::DataReady(settings_, boxes_);
+    settings::DataReady(settings_, boxes_);
     RefreshBoxes();
     emit SettingsApplied();
     accept();
@@ -335,20 +335,20 @@ void OptionsWindow::Ok() {
 void OptionsWindow::Save() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string error;
-    bool saved = design::SaveOptionsRun(settings_, savePath_, error);
+    bool saved = settings::SaveOptionsRun(settings_, savePath_, error);
     QApplication::restoreOverrideCursor();
     if (!saved) QMessageBox::warning(this, windowTitle(), Q(error));
 }
 
 void OptionsWindow::Default() {
-    design::RestoreDefaults(settings_);
+    settings::RestoreDefaults(settings_);
     ShowSettings();
 }
 
 void OptionsWindow::ChooseDataSet() {
     QString path = QFileDialog::getOpenFileName(this, "Open Text or RTF File with DNA Sequence",
                                                 QString(), "(*.*) (*.*)");
-    design::ChooseDataSet(settings_, path.toStdString());
+    settings::ChooseDataSet(settings_, path.toStdString());
     RefreshControls();
 }
 

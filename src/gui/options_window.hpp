@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "design/settings.hpp"
-#include "design/settings_model.hpp"
+#include "settings/settings.hpp"
+#include "settings/settings_model.hpp"
 
 class QCheckBox;
 class QFormLayout;
@@ -25,7 +25,7 @@ class OptionsWindow : public QDialog {
     Q_OBJECT
   public:
     // Shows and edits `settings`, which must outlive the window.
-    OptionsWindow(design::Settings& settings, QWidget* parent = nullptr);
+    OptionsWindow(settings::Settings& settings, QWidget* parent = nullptr);
 
     // Where Save writes the settings file (empty: Save is disabled).
     void SetSavePath(const std::filesystem::path& path);
@@ -39,7 +39,7 @@ class OptionsWindow : public QDialog {
     void SettingsApplied();
 
   private:
-    QWidget* BuildSideTab(design::Side side);
+    QWidget* BuildSideTab(settings::Side side);
     QWidget* BuildGeneralTab();
     QWidget* BuildMeltingTab();
     QLineEdit* AddBox(QFormLayout* form, const std::string& name, const QString& caption);
@@ -52,8 +52,8 @@ class OptionsWindow : public QDialog {
     void Default();
     void ChooseDataSet();
 
-    design::Settings& settings_;
-    design::BoxTexts boxes_;
+    settings::Settings& settings_;
+    settings::BoxTexts boxes_;
     std::filesystem::path savePath_;
     QTabWidget* tabs_ = nullptr;
     std::map<std::string, QLineEdit*> lineEdits_;

@@ -63,7 +63,7 @@ void RunMultiplex(MainWindow& window, std::shared_ptr<const DesignRun> run,
         (window.WorkFiles().text.parent_path() / kMultiplexReportFile).string());
     window.Tasks().Start(
         "Multiplex PCR",
-        [run, options, text](report::Progress& progress) {
+        [run, options, text](base::Progress& progress) {
             std::ostringstream out;
             design::WriteMultiplexReport(
                 out, design::MultiplexCompatibility(run->result, options, progress), options);
@@ -86,14 +86,14 @@ void RunPcrDesign(MainWindow& window, PcrPanelView& panel) {
     auto run = std::make_shared<DesignRun>();
     run->panel = panel.Values();
     auto snapshot = std::make_shared<const seq::SequenceTable>(table);
-    auto settings = std::make_shared<const design::Settings>(window.Settings());
+    auto settings = std::make_shared<const settings::Settings>(window.Settings());
     const seq::MoleculeType molecule = window.Workspace().MoleculeType();
     const report::ReportOptions options = window.ReportPreferences();
     const design::MultiplexOptions choices = panel.MultiplexChoices();
     QPointer<PcrPanelView> view(&panel);
     window.Tasks().Start(
         "Designing primers",
-        [run, snapshot, settings, molecule, options](report::Progress& progress) {
+        [run, snapshot, settings, molecule, options](base::Progress& progress) {
             const design::DesignInput input{*snapshot, *settings, molecule};
             run->result = design::DesignPrimers(input, run->panel, progress);
             run->bundle = DesignBundle(run->result, options);

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "design/settings_file.hpp"
+#include "settings/settings_file.hpp"
 
 namespace amplora::gui {
 namespace {
@@ -22,7 +22,7 @@ QString Q(const std::string& text) {
 
 }  // namespace
 
-PreferencesWindow::PreferencesWindow(design::Settings& settings, QWidget* parent)
+PreferencesWindow::PreferencesWindow(settings::Settings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings) {
     setObjectName("Rreference");
     setWindowTitle("Rreferences");
@@ -33,9 +33,9 @@ PreferencesWindow::PreferencesWindow(design::Settings& settings, QWidget* parent
     auto* output = new QWidget(tabs);
     auto* outputLayout = new QVBoxLayout(output);
     fileText_ = AddPathRow(outputLayout, "FileText", "FileTextButton",
-                           &design::Preferences::OutputFileName);
-    xmlOutput_ =
-        AddPathRow(outputLayout, "XMLoutput", "XMLoutputButton", &design::Preferences::XmlFileName);
+                           &settings::Preferences::OutputFileName);
+    xmlOutput_ = AddPathRow(outputLayout, "XMLoutput", "XMLoutputButton",
+                            &settings::Preferences::XmlFileName);
     auto* format = new QGroupBox("Output Format", output);
     auto* formatLayout = new QVBoxLayout(format);
     showInfo_ = AddSwitch(formatLayout, "ShowInfo", "Show Info", &report::ReportOptions::ShowInfo);
@@ -50,7 +50,7 @@ PreferencesWindow::PreferencesWindow(design::Settings& settings, QWidget* parent
     auto* database = new QWidget(tabs);
     auto* databaseLayout = new QVBoxLayout(database);
     repeatText_ = AddPathRow(databaseLayout, "RepeatText", "RepeatButton",
-                             &design::Preferences::RepeatDataBase);
+                             &settings::Preferences::RepeatDataBase);
     databaseLayout->addStretch();
     tabs->addTab(database, "DataBase");
 
@@ -75,7 +75,7 @@ PreferencesWindow::PreferencesWindow(design::Settings& settings, QWidget* parent
 }
 
 QLineEdit* PreferencesWindow::AddPathRow(QVBoxLayout* layout, const char* name, const char* button,
-                                         std::string design::Preferences::*path) {
+                                         std::string settings::Preferences::*path) {
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit(this);
     edit->setObjectName(name);
@@ -84,8 +84,8 @@ QLineEdit* PreferencesWindow::AddPathRow(QVBoxLayout* layout, const char* name, 
     });
     auto* browse = new QPushButton("...", this);
     browse->setObjectName(button);
-    const bool repeat = path == &design::Preferences::RepeatDataBase;
-    const bool xml = path == &design::Preferences::XmlFileName;
+    const bool repeat = path == &settings::Preferences::RepeatDataBase;
+    const bool xml = path == &settings::Preferences::XmlFileName;
     connect(browse, &QPushButton::clicked, this, [this, edit, path, repeat, xml] {
         QString chosen =
             repeat ? QFileDialog::getOpenFileName(
@@ -118,7 +118,7 @@ void PreferencesWindow::SetSavePath(const std::filesystem::path& path) {
 }
 
 void PreferencesWindow::ShowPreferences() {
-    const design::Preferences& p = settings_.preferences;
+    const settings::Preferences& p = settings_.preferences;
     rememberedText_ = p.OutputFileName;
     rememberedXml_ = p.XmlFileName;
     fileText_->setText(Q(p.OutputFileName));
@@ -130,7 +130,7 @@ void PreferencesWindow::ShowPreferences() {
 }
 
 void PreferencesWindow::Cancel() {
-    design::Preferences& p = settings_.preferences;
+    settings::Preferences& p = settings_.preferences;
     p.RepeatDataBase.clear();
     p.OutputFileName = rememberedText_;
     p.XmlFileName = rememberedXml_;
@@ -143,14 +143,14 @@ void PreferencesWindow::Cancel() {
 void PreferencesWindow::Save() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string error;
-    bool saved = design::SaveOptionsRun(settings_, savePath_, error);
+    bool saved = settings::SaveOptionsRun(settings_, savePath_, error);
     QApplication::restoreOverrideCursor();
     if (!saved) QMessageBox::warning(this, windowTitle(), Q(error));
 }
 
 void PreferencesWindow::Default() {
-    design::Preferences& p = settings_.preferences;
-    p.OutputFileName = design::DefaultResultFile(p.OutputFileName);
+    settings::Preferences& p = settings_.preferences;
+    p.OutputFileName = settings::DefaultResultFile(p.OutputFileName);
     fileText_->setText(Q(p.OutputFileName));
     xmlOutput_->setText(Q(p.XmlFileName));
 }

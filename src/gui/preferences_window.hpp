@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "design/settings.hpp"
+#include "settings/settings.hpp"
 
 class QCheckBox;
 class QPushButton;
@@ -20,7 +20,7 @@ class PreferencesWindow : public QDialog {
     Q_OBJECT
   public:
     // Shows and edits `settings.preferences`; `settings` must outlive the window.
-    PreferencesWindow(design::Settings& settings, QWidget* parent = nullptr);
+    PreferencesWindow(settings::Settings& settings, QWidget* parent = nullptr);
 
     // Where Save writes the settings file (empty: Save is disabled).
     void SetSavePath(const std::filesystem::path& path);
@@ -30,14 +30,14 @@ class PreferencesWindow : public QDialog {
 
   private:
     QLineEdit* AddPathRow(QVBoxLayout* layout, const char* name, const char* button,
-                          std::string design::Preferences::*path);
+                          std::string settings::Preferences::*path);
     QCheckBox* AddSwitch(QVBoxLayout* layout, const char* name, const char* caption,
                          bool report::ReportOptions::*flag);
     void Cancel();
     void Save();
     void Default();
 
-    design::Settings& settings_;
+    settings::Settings& settings_;
     std::filesystem::path savePath_;
     std::string rememberedText_;
     std::string rememberedXml_;

@@ -163,7 +163,7 @@ void PrimersTestPanel::Run() {
     RunBundleTask(window_, "Primers Test",
                   [table = std::make_shared<const seq::SequenceTable>(table), parameters,
                    conditions = window_.Settings().conditions,
-                   options = window_.ReportPreferences()](report::Progress& progress) {
+                   options = window_.ReportPreferences()](base::Progress& progress) {
                       return PrimerListBundle(
                           tools::RunPrimerListTest(*table, parameters, conditions, progress),
                           options);

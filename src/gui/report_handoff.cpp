@@ -77,19 +77,18 @@ void ShowWarning(QWidget* parent, const QString& text) {
 }
 
 bool RunBundleTask(MainWindow& window, const QString& title,
-                   std::function<ReportBundle(report::Progress&)> compute) {
+                   std::function<ReportBundle(base::Progress&)> compute) {
     auto bundle = std::make_shared<ReportBundle>();
     return window.Tasks().Start(
-        title,
-        [compute = std::move(compute), bundle](report::Progress& p) { *bundle = compute(p); },
+        title, [compute = std::move(compute), bundle](base::Progress& p) { *bundle = compute(p); },
         [&window, title, bundle, paths = ReportCompanionPaths(window)] {
             HandOverReport(window, title, *bundle, paths);
         });
 }
 
 bool RunReportTask(MainWindow& window, const QString& title,
-                   std::function<std::string(report::Progress&)> compute) {
-    return RunBundleTask(window, title, [compute = std::move(compute)](report::Progress& p) {
+                   std::function<std::string(base::Progress&)> compute) {
+    return RunBundleTask(window, title, [compute = std::move(compute)](base::Progress& p) {
         return ReportBundle{compute(p), std::nullopt, std::nullopt};
     });
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "report/workbook.hpp"
 
 class QWidget;
@@ -42,11 +42,11 @@ void ShowWarning(QWidget* parent, const QString& text);
 // Runs `compute` as a long task and hands its bundle over (HandOverReport) to the paths that
 // were in force when the task started. False when another task is running.
 bool RunBundleTask(MainWindow& window, const QString& title,
-                   std::function<ReportBundle(report::Progress&)> compute);
+                   std::function<ReportBundle(base::Progress&)> compute);
 
 // Runs `compute` as a long task and shows the report text it returns in the report viewer
 // titled `title`. False when another task is running.
 bool RunReportTask(MainWindow& window, const QString& title,
-                   std::function<std::string(report::Progress&)> compute);
+                   std::function<std::string(base::Progress&)> compute);
 
 }  // namespace amplora::gui

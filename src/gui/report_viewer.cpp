@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <string_view>
 
+#include "base/line_ends.hpp"
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
-#include "report/line_ends.hpp"
 
 namespace amplora::gui {
 namespace {
@@ -55,7 +55,7 @@ ReportViewer::ReportViewer(const QString& title, const std::string& text,
     text_->setObjectName("ReportText");
     text_->setReadOnly(true);
     text_->setFont(SequenceFont());
-    const std::string shown = report::ToOutputLineEnds(text, false);
+    const std::string shown = base::ToOutputLineEnds(text, false);
     if (HasVeryLongLine(shown)) {
         text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     } else {
@@ -145,7 +145,7 @@ void ReportViewer::OpenExternally() {
 ReportViewer* ShowReport(const QString& title, const std::string& text) {
     MainWindow* owner = MainWindowOrNull();
     const std::filesystem::path workText =
-        owner != nullptr ? owner->ResultTextFile() : report::ChooseWorkFiles().text;
+        owner != nullptr ? owner->ResultTextFile() : base::ChooseWorkFiles().text;
     auto* viewer = new ReportViewer(title, text, QString::fromStdString(workText.string()), owner);
     viewer->show();
     viewer->raise();

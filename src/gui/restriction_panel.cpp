@@ -120,7 +120,7 @@ void RestrictionPanel::Run() {
     note_->setText(QString::fromStdString(selection->note));
     RunReportTask(window_, "Restriction",
                   [table = std::make_shared<const seq::SequenceTable>(table), selection,
-                   showInfo = window_.ReportPreferences().ShowInfo](report::Progress& progress) {
+                   showInfo = window_.ReportPreferences().ShowInfo](base::Progress& progress) {
                       std::string text;
                       restriction::RestrictionMap(
                           *table, *selection, showInfo,

@@ -41,7 +41,7 @@ void SendToSheet(MainWindow& window) {
         "Send Sequences to Excel Sheet",
         [table = std::make_shared<const seq::SequenceTable>(window.Workspace().Table()),
          type = window.Workspace().MoleculeType(), file = path.toStdString()](
-            report::Progress& progress) { app::WriteSequenceSheet(*table, type, file, progress); },
+            base::Progress& progress) { app::WriteSequenceSheet(*table, type, file, progress); },
         [&window, path] {
             if (!OpenUrl(QUrl::fromLocalFile(path))) {
                 ShowWarning(&window, QObject::tr("%1 is written but cannot be opened.").arg(path));

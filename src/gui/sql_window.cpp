@@ -130,7 +130,7 @@ void SqlWindow::Search() {
         title,
         [table = std::make_shared<const seq::SequenceTable>(window_.Workspace().Table()),
          type = window_.Workspace().MoleculeType(), options = window_.ReportPreferences(), request,
-         result](report::Progress& progress) {
+         result](base::Progress& progress) {
             *result = app::RunNameFilter(*table, type, request, options, progress);
         },
         [this, title, result, remove = request.RemoveItem] {

@@ -7,12 +7,12 @@
 #include "app/order_export.hpp"
 #include "gui/main_window.hpp"
 #include "gui/report_handoff.hpp"
-#include "seq/sequence_tools.hpp"
+#include "tools/sequence_tools.hpp"
 
 namespace amplora::gui {
 namespace {
 
-using seq::SequenceTool;
+using tools::SequenceTool;
 
 struct ToolCommand {
     SequenceTool tool;
@@ -37,10 +37,10 @@ std::shared_ptr<const seq::SequenceTable> Snapshot(MainWindow& window) {
 
 void RunTool(MainWindow& window, SequenceTool tool) {
     if (window.Workspace().Table().Count() == 0) return;
-    RunReportTask(window, QString::fromUtf8(seq::ToolCaption(tool).data()),
+    RunReportTask(window, QString::fromUtf8(tools::ToolCaption(tool).data()),
                   [table = Snapshot(window), type = window.Workspace().MoleculeType(),
-                   options = window.ReportPreferences(), tool](report::Progress&) {
-                      return seq::RunSequenceTool(tool, *table, type, options);
+                   options = window.ReportPreferences(), tool](base::Progress&) {
+                      return tools::RunSequenceTool(tool, *table, type, options);
                   });
 }
 
@@ -48,7 +48,7 @@ void RunOrder(MainWindow& window) {
     if (window.Workspace().Table().Count() == 0) return;
     RunReportTask(window, "Order in Oligomer",
                   [table = Snapshot(window), type = window.Workspace().MoleculeType()](
-                      report::Progress&) { return app::OrderList(*table, type); });
+                      base::Progress&) { return app::OrderList(*table, type); });
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void RunOrder(MainWindow& window) {
 void AddToolsMenu(MainWindow& window) {
     QMenu* menu = window.Menu("&Tools");
     for (const ToolCommand& command : kToolCommands) {
-        QAction* item = menu->addAction(QString::fromUtf8(seq::ToolCaption(command.tool).data()));
+        QAction* item = menu->addAction(QString::fromUtf8(tools::ToolCaption(command.tool).data()));
         item->setObjectName(command.name);
         QObject::connect(item, &QAction::triggered, &window,
                          [&window, tool = command.tool] { RunTool(window, tool); });

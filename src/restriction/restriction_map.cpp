@@ -96,7 +96,7 @@ void MapRecord(const seq::SequenceRecord& record, const EnzymeSelection& selecti
 }  // namespace
 
 void RestrictionMap(const seq::SequenceTable& table, const EnzymeSelection& selection,
-                    bool showInfo, const TextSink& sink, report::Progress& progress) {
+                    bool showInfo, const TextSink& sink, base::Progress& progress) {
     const RunSites run = CollectSites(selection);
     const SiteFinder finder(run.sites);
     progress.SetMaximum(table.Count());
@@ -104,7 +104,7 @@ void RestrictionMap(const seq::SequenceTable& table, const EnzymeSelection& sele
     if (showInfo) sink(report::StandardHeader());
     SiteHits hits;
     for (int32_t s = 1; s <= table.Count(); ++s) {
-        report::ThrowIfCancelled(progress);
+        base::ThrowIfCancelled(progress);
         MapRecord(table[s], selection, run, finder, hits, sink);
         progress.SetValue(s);
     }

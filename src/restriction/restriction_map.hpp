@@ -2,7 +2,7 @@
 #include <functional>
 #include <string_view>
 
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "restriction/enzyme_selection.hpp"
 #include "seq/sequence_table.hpp"
 
@@ -23,8 +23,8 @@ inline constexpr std::string_view kMapHeading = "Name   Sequence: Cut Positions 
 // list, written after its lines when the selection asks for it. With `oneCut` only an enzyme
 // with exactly one site gets a line. All sites are found in one pass per record, and one
 // record's positions are held at a time. Progress counts records; a cancel between records
-// throws report::OperationCancelled.
+// throws base::OperationCancelled.
 void RestrictionMap(const seq::SequenceTable& table, const EnzymeSelection& selection,
-                    bool showInfo, const TextSink& sink, report::Progress& progress);
+                    bool showInfo, const TextSink& sink, base::Progress& progress);
 
 }  // namespace amplora::restriction

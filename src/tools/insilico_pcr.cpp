@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "report/line_ends.hpp"
+#include "base/line_ends.hpp"
 #include "seq/alphabet.hpp"
 #include "seq/read_sequences.hpp"
 
@@ -96,7 +96,7 @@ class ProductFinder {
 std::vector<ListedPrimer> ParsePrimerList(std::string_view text) {
     seq::SequenceTable table;
     int32_t format = 0;
-    seq::ReadSequences(report::ToCrLf(text), table, format);
+    seq::ReadSequences(base::ToCrLf(text), table, format);
     std::vector<ListedPrimer> primers;
     primers.reserve(static_cast<size_t>(table.Count()));
     for (const seq::SequenceRecord& record : table) {
@@ -164,14 +164,14 @@ InSilicoResult RunInSilicoPcr(const seq::SequenceTable& table,
                               const std::vector<ListedPrimer>& primers,
                               const InSilicoParameters& parameters,
                               const oligo::ReactionConditions& conditions,
-                              report::Progress& progress) {
+                              base::Progress& progress) {
     InSilicoResult result;
     result.primers = primers;
     result.RFTest = parameters.RFTest && HasForwardReversePair(primers);
     progress.SetMaximum(table.Count());
     int32_t done = 0;
     for (const seq::SequenceRecord& record : table) {
-        report::ThrowIfCancelled(progress);
+        base::ThrowIfCancelled(progress);
         SequenceSites entry;
         entry.Title = record.Title;
         entry.sites = SiteSearch(record.Dna, primers, parameters.rules, conditions);

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/progress.hpp"
 #include "oligo/reaction_conditions.hpp"
-#include "report/progress.hpp"
 #include "seq/sequence_table.hpp"
 #include "tools/listed_primer.hpp"
 #include "tools/site_search.hpp"
@@ -63,11 +63,11 @@ std::vector<PcrProduct> FindProducts(const std::vector<SiteRecord>& sites,
 
 // In silico PCR of `primers` on every record of `table` (its `Dna`): sites and products.
 // RFTest is switched off when the list holds no F/R pair. Reports progress 0..N over the
-// records and throws report::OperationCancelled when cancelled between records.
+// records and throws base::OperationCancelled when cancelled between records.
 InSilicoResult RunInSilicoPcr(const seq::SequenceTable& table,
                               const std::vector<ListedPrimer>& primers,
                               const InSilicoParameters& parameters,
                               const oligo::ReactionConditions& conditions,
-                              report::Progress& progress);
+                              base::Progress& progress);
 
 }  // namespace amplora::tools

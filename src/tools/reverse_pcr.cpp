@@ -35,14 +35,14 @@ std::vector<PanelCorrection> CorrectReversePcr(ReversePcrParameters& p) {
 }
 
 ReversePcrResult RunReversePcr(const seq::SequenceTable& table, ReversePcrParameters parameters,
-                               report::Progress& progress) {
+                               base::Progress& progress) {
     CorrectReversePcr(parameters);
     ReversePcrResult result;
     result.parameters = parameters;
     progress.SetMaximum(table.Count());
     int32_t done = 0;
     for (const seq::SequenceRecord& record : table) {
-        report::ThrowIfCancelled(progress);
+        base::ThrowIfCancelled(progress);
         SequencePairs entry{record.Title, record.Dna, {}};
         if (HasComplexWindow(record.Dna, parameters.ReverseLen)) {
             entry.pairs = InvertedRepeatSearch(record.Dna, kReverseSeedLength,

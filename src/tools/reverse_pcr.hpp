@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "seq/sequence_table.hpp"
 #include "tools/inverted_repeats.hpp"
 
@@ -48,8 +48,8 @@ inline constexpr int32_t kReverseSeedLength = 10;
 // of ReverseLen bases whose triplet complexity exceeds its length is searched once by
 // InvertedRepeatSearch (seed 10, the panel's values, ReverseMis mismatches at the 3' end).
 // The parameters are corrected first. Reports progress 0..N over the records and throws
-// report::OperationCancelled when cancelled between records.
+// base::OperationCancelled when cancelled between records.
 ReversePcrResult RunReversePcr(const seq::SequenceTable& table, ReversePcrParameters parameters,
-                               report::Progress& progress);
+                               base::Progress& progress);
 
 }  // namespace amplora::tools

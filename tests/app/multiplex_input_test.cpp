@@ -10,7 +10,7 @@ TEST(MultiplexOptionsFor, SetLimitComesFromTheBoxAndDimerCountsFromTheSettings) 
         const char* box;
         int32_t limit;
     } cases[] = {{"100", 99}, {"101", 100}, {"3", 2}, {"2", 99}, {"1002", 99}, {"abc", 99}};
-    design::Settings settings = design::DataLoad();
+    settings::Settings settings = settings::DataLoad();
     settings.lnAl = 5;
     settings.lnb5 = 12;
     design::MultiplexOptions choices;

@@ -37,7 +37,7 @@ NameFilterResult Filter(const seq::SequenceTable& table, const NameFilterRequest
                         seq::MoleculeType type = seq::MoleculeType::DnaRna) {
     report::ReportOptions options;
     options.ShowInfo = false;
-    report::NullProgress progress;
+    base::NullProgress progress;
     return RunNameFilter(table, type, request, options, progress);
 }
 
@@ -198,7 +198,7 @@ TEST(NameFilters, RemovalRebuildsTheBoxAndASecondRunFindsNothing) {
 TEST(NameFilters, HeadingLinesWithShowInfo) {
     seq::SequenceTable table = MakeTable({{"a", "acgt"}});
     report::ReportOptions options;
-    report::NullProgress progress;
+    base::NullProgress progress;
     NameFilterResult result = RunNameFilter(table, seq::MoleculeType::DnaRna,
                                             Words("zzz", " ", false, false), options, progress);
     EXPECT_EQ(result.Report, report::StandardHeader() + "\r\n");
@@ -211,11 +211,11 @@ TEST(NameFilters, EmptySearchTextHasNoWork) {
 
 TEST(NameFilters, CancelStopsTheSearch) {
     std::vector<Entry> many(20000, Entry{"same", "acgt"});
-    report::NullProgress progress;
+    base::NullProgress progress;
     progress.Cancel();
     EXPECT_THROW(RunNameFilter(MakeTable(many), seq::MoleculeType::DnaRna,
                                Repeats(true, false, false), {}, progress),
-                 report::OperationCancelled);
+                 base::OperationCancelled);
 }
 
 // The table after a removal, in the three states of the workspace.

@@ -46,7 +46,7 @@ TEST_F(SequenceSheetTest, OneRowPerRecordAndLongSequencesGoOnInTheNextCells) {
     table.Append({">first one \r\n", "acgt", "mkv"});
     table.Append({">long \r\n", longDna, ""});
     table.Append({">empty \r\n", "", ""});
-    report::NullProgress progress;
+    base::NullProgress progress;
     WriteSequenceSheet(table, seq::MoleculeType::DnaRna, path_, progress);
     EXPECT_EQ(SheetRows(path_),
               "Sequences\n"
@@ -60,7 +60,7 @@ TEST_F(SequenceSheetTest, OneRowPerRecordAndLongSequencesGoOnInTheNextCells) {
 }
 
 TEST_F(SequenceSheetTest, AnUnwritablePathFailsAtOnceAndLeavesNothing) {
-    report::NullProgress progress;
+    base::NullProgress progress;
     const std::string folder = std::filesystem::temp_directory_path().string();
     EXPECT_THROW(
         WriteSequenceSheet(seq::SequenceTable(), seq::MoleculeType::DnaRna, folder, progress),

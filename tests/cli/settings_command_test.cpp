@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "base/line_ends.hpp"
 #include "cli/run_cli.hpp"
-#include "design/settings_file.hpp"
-#include "report/line_ends.hpp"
+#include "settings/settings_file.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -50,13 +50,13 @@ class SettingsCommand : public ::testing::Test {
 TEST_F(SettingsCommand, ShowPrintsTheFileTextWithLineFeeds) {
     CliResult run = Amplora({"settings", "show", "--defaults"});
     EXPECT_EQ(run.status, 0);
-    std::string expected = design::SaveOptionsText(design::DataLoad());
-    EXPECT_EQ(run.out, report::ToOutputLineEnds(expected, false));
+    std::string expected = settings::SaveOptionsText(settings::DataLoad());
+    EXPECT_EQ(run.out, base::ToOutputLineEnds(expected, false));
     EXPECT_EQ(Amplora({"settings", "show", "--defaults", "--crlf"}).out, expected);
 }
 
 TEST_F(SettingsCommand, SavedFileIsReadBackByEveryCommand) {
-    std::string text = design::SaveOptionsText(design::DataLoad());
+    std::string text = settings::SaveOptionsText(settings::DataLoad());
     // With synchronising on, a right-side value also goes to the left side.
     text.replace(text.find("Rminprimerlen = 20"), 18, "Rminprimerlen = 17");
     text.replace(text.find("PrimerConcentration(nM) = 200"), 29, "PrimerConcentration(nM) = 300");
@@ -79,7 +79,7 @@ TEST_F(SettingsCommand, SavedFileIsReadBackByEveryCommand) {
 TEST_F(SettingsCommand, DefaultsAreWrittenWhereAsked) {
     const fs::path target = dir_ / "defaults.ini";
     EXPECT_EQ(Amplora({"settings", "defaults", target.string(), "-q"}).status, 0);
-    EXPECT_EQ(ReadFile(target), design::SaveOptionsText(design::DataLoad()));
+    EXPECT_EQ(ReadFile(target), settings::SaveOptionsText(settings::DataLoad()));
 }
 
 TEST_F(SettingsCommand, UnreadableSettingsFileIsAnError) {

@@ -24,8 +24,8 @@ std::string RandomDna(uint32_t seed, size_t length) {
 
 // Settings under which almost every window of random DNA passes: every test below narrows
 // one filter at a time.
-SideSettings Permissive(const std::string& region) {
-    SideSettings s;
+settings::SideSettings Permissive(const std::string& region) {
+    settings::SideSettings s;
     s.MinTm10 = 15;
     s.MaxTm10 = 60;
     s.MinTm = 35;
@@ -53,7 +53,7 @@ ScanPlacement Direct(const std::string& region) {
     return {1, static_cast<int32_t>(region.size()), false, {}};
 }
 
-std::vector<PrimerCandidate> Scan(const SideSettings& s, const ScanPlacement& placement) {
+std::vector<PrimerCandidate> Scan(const settings::SideSettings& s, const ScanPlacement& placement) {
     std::vector<PrimerCandidate> out;
     ScanCandidates(s, placement, out);
     return out;
@@ -78,7 +78,7 @@ TEST(CandidateScanTest, MinimalLengthsBelowFifteenAreScannedAsEighteen) {
     };
     for (Case c :
          {Case{12, 18}, Case{13, 18}, Case{14, 18}, Case{15, 15}, Case{16, 16}, Case{17, 17}}) {
-        SideSettings s = Permissive(region);
+        settings::SideSettings s = Permissive(region);
         s.MinLength = c.minLength;
         s.MaxLength = c.minLength;
         auto found = Scan(s, Direct(region));
@@ -90,17 +90,17 @@ TEST(CandidateScanTest, MinimalLengthsBelowFifteenAreScannedAsEighteen) {
 TEST(CandidateScanTest, MinimaAboveTheirMaximaWidenTheMaxima) {
     const std::string region = RandomDna(3, 600);
     // Each range would admit nothing as entered; widened, it admits candidates.
-    std::vector<void (*)(SideSettings&)> narrowings = {
-        [](SideSettings& s) { s.MinTm10 = 30, s.MaxTm10 = 10; },  // 30..40
-        [](SideSettings& s) { s.MinTm = 55, s.MaxTm = 20; },      // 55..70
-        [](SideSettings& s) { s.MinCG = 45, s.MaxCG = 20; },      // 45..60
+    std::vector<void (*)(settings::SideSettings&)> narrowings = {
+        [](settings::SideSettings& s) { s.MinTm10 = 30, s.MaxTm10 = 10; },  // 30..40
+        [](settings::SideSettings& s) { s.MinTm = 55, s.MaxTm = 20; },      // 55..70
+        [](settings::SideSettings& s) { s.MinCG = 45, s.MaxCG = 20; },      // 45..60
     };
     for (auto narrow : narrowings) {
-        SideSettings s = Permissive(region);
+        settings::SideSettings s = Permissive(region);
         narrow(s);
         EXPECT_FALSE(Scan(s, Direct(region)).empty());
     }
-    SideSettings s = Permissive(region);
+    settings::SideSettings s = Permissive(region);
     s.MinLength = 20;
     s.MaxLength = 5;
     for (const auto& c : Scan(s, Direct(region))) EXPECT_LE(c.Sequence.size(), 21u);
@@ -108,7 +108,7 @@ TEST(CandidateScanTest, MinimaAboveTheirMaximaWidenTheMaxima) {
 
 TEST(CandidateScanTest, LimitStopsTheScanBeforeSorting) {
     const std::string region = RandomDna(4, 800);
-    SideSettings s = Permissive(region);
+    settings::SideSettings s = Permissive(region);
     auto all = Scan(s, Direct(region));
     ASSERT_GT(all.size(), 5u);
     s.Limit = 5;
@@ -141,7 +141,7 @@ TEST(CandidateScanTest, DegenerateBaseRejectsOnlyAtTheThreePrimeEnd) {
 
 TEST(CandidateScanTest, ClampMaskLimitsTheLastThreeBasesUnlessItHoldsNnn) {
     const std::string region = RandomDna(6, 1500);
-    SideSettings s = Permissive(region);
+    settings::SideSettings s = Permissive(region);
     s.ClampMask = "ccg <-";
     auto clamped = Scan(s, Direct(region));
     ASSERT_FALSE(clamped.empty());
@@ -166,7 +166,7 @@ TEST(CandidateScanTest, LowComplexityFilterNeedsItsBoxAndAMaskWithoutNnn) {
     };
     for (const Case& c : {Case{"ssw wss sws <-", true, true}, Case{"nnn <-", true, false},
                           Case{"gtc <-", false, false}}) {
-        SideSettings s = Permissive(region);
+        settings::SideSettings s = Permissive(region);
         s.ClampMask = c.mask;
         s.LowComplexity = c.lowComplexityBox;
         auto found = Scan(s, Direct(region));
@@ -180,7 +180,7 @@ TEST(CandidateScanTest, OverlappingNeighboursKeepTheBetterQuality) {
     for (bool reversed : {false, true}) {
         std::string region = reversed ? seq::StrandConvert(dna, seq::kAntiReverse) : dna;
         ScanPlacement placement{1, static_cast<int32_t>(dna.size()), reversed, {}};
-        SideSettings s = Permissive(region);
+        settings::SideSettings s = Permissive(region);
         s.Dna = dna;
         s.MaxLength = 22;
         auto all = Scan(s, placement);
@@ -201,7 +201,7 @@ TEST(CandidateScanTest, OverlappingNeighboursKeepTheBetterQuality) {
 
 TEST(CandidateScanTest, SnpScanEndsEveryCandidateOnTheRegionsLastBase) {
     const std::string region = RandomDna(8, 24);
-    SideSettings s = Permissive(region);
+    settings::SideSettings s = Permissive(region);
     s.SnpMode = true;
     s.MaxLength = 23;
     auto found = Scan(s, Direct(region));
@@ -214,7 +214,7 @@ TEST(CandidateScanTest, SnpScanEndsEveryCandidateOnTheRegionsLastBase) {
 
 TEST(CandidateScanTest, AutoDetectionWithAllMinimaBelowTheirFloorsScansOnce) {
     const std::string region(300, 'a');  // every window holds a purine run: nothing passes
-    SideSettings s = Permissive(region);
+    settings::SideSettings s = Permissive(region);
     s.MinQuality = 5;
     s.MinTm = 25;
     s.MinTm10 = 15;

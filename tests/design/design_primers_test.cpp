@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
-#include "design/settings.hpp"
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "seq/alphabet.hpp"
 #include "seq/translation.hpp"
+#include "settings/settings.hpp"
 
 namespace amplora::design {
 namespace {
@@ -28,10 +28,10 @@ seq::SequenceRecord Record(const std::string& title, std::string dna) {
 
 DesignResult RunDesign(const seq::SequenceTable& table, PanelMode mode, int32_t threads = 1,
                        seq::MoleculeType molecule = seq::MoleculeType::DnaRna) {
-    static const Settings settings = DataLoad();
+    static const settings::Settings settings = settings::DataLoad();
     PcrPanel panel;
     panel.mode = mode;
-    report::NullProgress progress;
+    base::NullProgress progress;
     return DesignPrimers({table, settings, molecule, threads}, panel, progress);
 }
 
@@ -254,12 +254,12 @@ TEST(DesignPrimersTest, ResultDoesNotDependOnTheNumberOfThreads) {
 TEST(DesignPrimersTest, CancelledRunThrows) {
     seq::SequenceTable table;
     table.Append(Record("one", GeneratedDna(27, 500)));
-    Settings settings = DataLoad();
+    settings::Settings settings = settings::DataLoad();
     PcrPanel panel;
-    report::NullProgress progress;
+    base::NullProgress progress;
     progress.Cancel();
     EXPECT_THROW(DesignPrimers({table, settings, seq::MoleculeType::DnaRna, 2}, panel, progress),
-                 report::OperationCancelled);
+                 base::OperationCancelled);
 }
 
 TEST(DesignPrimersTest, PanelBoxesAreCorrectedAndWrittenBack) {

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
+#include "base/line_ends.hpp"
 #include "design/design_report_fixture.hpp"
 #include "design/primer_names.hpp"
-#include "report/line_ends.hpp"
 #include "report/stamp.hpp"
 #include "support/golden.hpp"
 
@@ -42,7 +42,7 @@ TEST(PrimerNameTest, JoinsIndexMarkerStrandAndEnds) {
 }
 
 TEST(DesignReportTest, SmallRunMatchesGolden) {
-    std::string text = report::ToOutputLineEnds(ReportText(SmallDesignResult(), false), false);
+    std::string text = base::ToOutputLineEnds(ReportText(SmallDesignResult(), false), false);
     EXPECT_EQ(amplora::testing::CompareGolden("design_report_small.txt", text), "");
 }
 

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/line_ends.hpp"
 #include "design/design_report_fixture.hpp"
 #include "design/external_reader.hpp"
-#include "report/line_ends.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::design {
@@ -22,7 +22,7 @@ std::string XmlText(const DesignResult& result) {
 }
 
 TEST(DesignXmlTest, SmallRunMatchesGolden) {
-    std::string text = report::ToOutputLineEnds(XmlText(SmallDesignResult()), false);
+    std::string text = base::ToOutputLineEnds(XmlText(SmallDesignResult()), false);
     EXPECT_EQ(amplora::testing::CompareGolden("design_xml_small.xml", text), "");
 }
 

@@ -4,9 +4,9 @@
 
 #include <sstream>
 
+#include "base/line_ends.hpp"
 #include "design/design_report_fixture.hpp"
 #include "design/multiplex_report.hpp"
-#include "report/line_ends.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::design {
@@ -68,7 +68,7 @@ MultiplexOptions AllParts() {
 }
 
 MultiplexAnalysis Analyse(const DesignResult& result, const MultiplexOptions& options) {
-    report::NullProgress progress;
+    base::NullProgress progress;
     return MultiplexCompatibility(result, options, progress);
 }
 
@@ -102,7 +102,7 @@ TEST(MultiplexCompatibilityTest, ReportMatchesGolden) {
     std::ostringstream out;
     WriteMultiplexReport(out, Analyse(result, options), options);
     EXPECT_EQ(amplora::testing::CompareGolden("design_multiplex_small.txt",
-                                              report::ToOutputLineEnds(out.str(), false)),
+                                              base::ToOutputLineEnds(out.str(), false)),
               "");
 }
 

@@ -243,7 +243,7 @@ class CommandMapTest : public QObject {
         bool finished = false;
         window_->Tasks().Start(
             "long",
-            [&stopped](amplora::report::Progress& progress) {
+            [&stopped](amplora::base::Progress& progress) {
                 while (!progress.Cancelled())
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 stopped = true;

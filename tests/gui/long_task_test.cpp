@@ -14,9 +14,9 @@
 #include "gui/report_handoff.hpp"
 #include "gui/report_viewer.hpp"
 
+using amplora::base::Progress;
 using amplora::gui::LongTask;
 using amplora::gui::MainWindow;
-using amplora::report::Progress;
 
 class LongTaskTest : public QObject {
     Q_OBJECT
@@ -64,7 +64,7 @@ class LongTaskTest : public QObject {
             "Working",
             [](Progress& progress) {
                 for (;;) {
-                    amplora::report::ThrowIfCancelled(progress);
+                    amplora::base::ThrowIfCancelled(progress);
                     QThread::msleep(1);
                 }
             },

@@ -3,12 +3,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "design/settings.hpp"
 #include "gui/options_window.hpp"
+#include "settings/settings.hpp"
 
-using amplora::design::DataLoad;
-using amplora::design::Settings;
 using amplora::gui::OptionsWindow;
+using amplora::settings::DataLoad;
+using amplora::settings::Settings;
 
 class OptionsWindowTest : public QObject {
     Q_OBJECT

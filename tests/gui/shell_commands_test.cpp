@@ -9,14 +9,14 @@
 #include <QTest>
 #include <QUrl>
 
+#include "base/line_ends.hpp"
 #include "build_info.hpp"
-#include "design/tag_help.hpp"
 #include "gui/long_task.hpp"
 #include "gui/main_window.hpp"
 #include "gui/print_command.hpp"
 #include "gui/report_viewer.hpp"
 #include "gui/url_opener.hpp"
-#include "report/line_ends.hpp"
+#include "settings/tag_help.hpp"
 
 using amplora::gui::LongTask;
 using amplora::gui::MainWindow;
@@ -69,7 +69,7 @@ class ShellCommandsTest : public QObject {
         QFile help(QString::fromStdString(window_->WorkFiles().help.string()));
         QVERIFY(help.open(QIODevice::ReadOnly));
         QCOMPARE(help.readAll().toStdString(),
-                 amplora::report::ToOutputLineEnds(amplora::design::TagHelpText(), false));
+                 amplora::base::ToOutputLineEnds(amplora::settings::TagHelpText(), false));
     }
 
     void UpdateAndManualGoThroughTheUrlOpener() {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "restriction/enzyme_table.hpp"
 #include "restriction/restriction_map.hpp"
 #include "restriction/site_expansion.hpp"
@@ -22,7 +22,7 @@ seq::SequenceTable Table(const std::vector<std::string>& dnas) {
 
 // The enzyme lines of a one-record map (the heading lines dropped).
 std::string Lines(const std::string& dna, EnzymeSelection selection) {
-    report::NullProgress progress;
+    base::NullProgress progress;
     std::string text;
     RestrictionMap(
         Table({dna}), selection, false, [&](std::string_view part) { text += part; }, progress);
@@ -130,7 +130,7 @@ TEST(RestrictionMapTest, CircularSitesRunAcrossTheOrigin) {
 }
 
 TEST(RestrictionMapTest, EveryRecordGetsItsHeadingAndTheInfoLinesComeFirst) {
-    report::NullProgress progress;
+    base::NullProgress progress;
     std::vector<std::string> parts;
     RestrictionMap(
         Table({"gaattc", "acgt"}), Enzymes({{"EcoRI", "gaattc"}}), true,
@@ -143,13 +143,13 @@ TEST(RestrictionMapTest, EveryRecordGetsItsHeadingAndTheInfoLinesComeFirst) {
 }
 
 TEST(RestrictionMapTest, CancelStopsBetweenRecords) {
-    report::NullProgress progress;
+    base::NullProgress progress;
     progress.Cancel();
     std::string text;
     EXPECT_THROW(RestrictionMap(
                      Table({"gaattc"}), Enzymes({{"EcoRI", "gaattc"}}), false,
                      [&](std::string_view part) { text += part; }, progress),
-                 report::OperationCancelled);
+                 base::OperationCancelled);
     EXPECT_EQ(text, "");
 }
 

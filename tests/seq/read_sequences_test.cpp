@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "report/line_ends.hpp"
+#include "base/line_ends.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::seq {
@@ -22,7 +22,7 @@ Records TitlesAndDna(const SequenceTable& table) {
 }
 
 std::string Fixture(const std::string& name) {
-    return report::ToCrLf(testing::ReadSourceFile("tests/fixtures/input/" + name));
+    return base::ToCrLf(testing::ReadSourceFile("tests/fixtures/input/" + name));
 }
 
 struct Read {
@@ -184,10 +184,10 @@ TEST(Readers, EveryLineEndStyleReadsTheSame) {
         std::string cr = lf, crlf;
         for (char& c : cr) c = c == '\n' ? '\r' : c;
         for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-        Read expected = ReadText(report::ToCrLf(lf));
+        Read expected = ReadText(base::ToCrLf(lf));
         EXPECT_GT(expected.count, 0) << name;
         for (const std::string& styled : {cr, crlf}) {
-            Read got = ReadText(report::ToCrLf(styled));
+            Read got = ReadText(base::ToCrLf(styled));
             EXPECT_EQ(got.format, expected.format) << name;
             EXPECT_EQ(got.records, expected.records) << name;
         }

@@ -27,7 +27,7 @@ InSilicoResult RunPcr(const std::string& templ, const std::vector<ListedPrimer>&
     table.Append({">plasmid \r\n", templ, ""});
     InSilicoParameters parameters;
     parameters.RFTest = rfTest;
-    report::NullProgress progress;
+    base::NullProgress progress;
     return RunInSilicoPcr(table, primers, parameters, {}, progress);
 }
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "report/line_ends.hpp"
+#include "base/line_ends.hpp"
 #include "report/xlsx_dump.hpp"
 #include "support/golden.hpp"
 #include "tools/primer_list_fixture.hpp"
@@ -21,7 +21,7 @@ PrimerListResult RunSmallList(CombinationMode mode, int selected = 1, bool allTm
     p.mode = mode;
     p.selected = selected;
     p.allTmShow = allTm;
-    report::NullProgress progress;
+    base::NullProgress progress;
     return RunPrimerListTest(testing::SmallPrimerList(), p, oligo::ReactionConditions{}, progress);
 }
 
@@ -39,7 +39,7 @@ TEST(PrimerListReport, LayoutOfEveryCombinationMode) {
     for (const auto& [name, result] : runs) {
         std::ostringstream text;
         WritePrimerListReport(text, result);
-        all += std::string("==== ") + name + "\n" + report::ToOutputLineEnds(text.str(), false);
+        all += std::string("==== ") + name + "\n" + base::ToOutputLineEnds(text.str(), false);
     }
     EXPECT_EQ(amplora::testing::CompareGolden("primers_small_modes.txt", all), "");
 }

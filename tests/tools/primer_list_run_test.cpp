@@ -23,7 +23,7 @@ Outline OutlineOf(const seq::SequenceTable& table, CombinationMode mode, int sel
     PrimerListParameters p;
     p.mode = mode;
     p.selected = selected;
-    report::NullProgress progress;
+    base::NullProgress progress;
     const auto result = RunPrimerListTest(table, p, oligo::ReactionConditions{}, progress);
     Outline outline;
     for (const auto& block : result.dimers) {
@@ -81,7 +81,7 @@ TEST(PrimerListTest, OnePrimerInModeAllGetsOnlyItsSelfTest) {
 TEST(PrimerListTest, PropertiesSkipPrimersWithoutSequence) {
     PrimerListParameters p;
     p.allTmShow = true;
-    report::NullProgress progress;
+    base::NullProgress progress;
     const auto result =
         RunPrimerListTest(testing::SmallPrimerList(), p, oligo::ReactionConditions{}, progress);
     std::vector<int> listed;
@@ -95,11 +95,11 @@ TEST(PrimerListTest, PropertiesSkipPrimersWithoutSequence) {
 
 TEST(PrimerListTest, CancelStopsBetweenPrimers) {
     PrimerListParameters p;
-    report::NullProgress progress;
+    base::NullProgress progress;
     progress.Cancel();
     EXPECT_THROW(
         RunPrimerListTest(testing::SmallPrimerList(), p, oligo::ReactionConditions{}, progress),
-        report::OperationCancelled);
+        base::OperationCancelled);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ std::string InvertedRepeat(size_t gap, std::string copy = kForward) {
 ReversePcrResult Scan(const std::string& dna, ReversePcrParameters parameters = {}) {
     seq::SequenceTable table;
     table.Append({">s \r\n", dna, ""});
-    report::NullProgress progress;
+    base::NullProgress progress;
     return RunReversePcr(table, parameters, progress);
 }
 

@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "oligo/reaction_conditions.hpp"
+#include "report/report_options.hpp"
+#include "seq/sequence_table.hpp"
+
+namespace amplora::settings {
+
+// The two sides of a primer pair.
+enum class Side : int32_t { Left = 0, Right = 1 };
+
+// The six "Bases at 3'-End" check boxes from which CGcollect builds `CGclamMask`.
+struct ClampBoxes {
+    bool OneCheck = true;     // "One Base C or G"
+    bool TwoCheck = true;     // "Two Bases C or G "
+    bool ThreeCheck = false;  // "Three Bases C or G"
+    bool CheckAT = true;      // "One Base A or T"
+    bool CheckTwoAT = false;  // "Two Bases A or T"
+    bool AnyBases = false;    // "Any"
+};
+
+// The texts of the four concentration boxes of the "Melting Temperature" tab. A settings file
+// fills them; they become reaction conditions only when OK (DataReady) applies them.
+struct ConcentrationBoxes {
+    std::string PrimerText = "200";    // nanomolar
+    std::string KClText = "0.05";      // molar
+    std::string MgCl2Text = "0.0015";  // molar
+    std::string NH4Text = "0";         // (NH4)2SO4, molar
+};
+
+// Output locations and report switches of the preferences window.
+struct Preferences {
+    std::string OutputFileName;  // the result text file
+    std::string XmlFileName;     // the XML result file
+    std::string RepeatDataBase;  // FASTA file scanned by the repeat search
+    report::ReportOptions report;
+};
+
+// The primer design settings: one parameter set per side (l/r twins), the general values and
+// the reaction conditions. The initialisers are the defaults of DataLoad; the limits applied
+// to typed values are in settings_model.hpp (LoadingData, DataReady).
+struct Settings {
+    // General.
+    int32_t SynchronicPrimer = 1;  // 1: left and right parameters stay equal
+    int32_t Synchron = 0;          // 1: repetition test against dataset entries by name
+    std::string FileDataSet;       // path of the dataset file
+    std::string TagSeq;            // the dataset text
+    float ProcentSimilar = 80;     // percent
+    int32_t Mismatch5 = 2;         // mismatches in the last 7 bases at the 3' end
+    int32_t LimitPrimers = 30;
+    int32_t LimitCPrimers = 50;
+    int32_t QualitySynchron = 0;
+    bool ShowAllPrimers = false;       // "Show All Possible Primers" (Check1)
+    bool ShowAllCombinations = false;  // "Show All Possible Primer Combinations" (Check2)
+    ClampBoxes clamp;
+    std::string CGclamMask = "sws wws wss ssw wsw <-";
+    float LsimPersent = 0;
+    float RsimPersent = 0;
+
+    // Left side.
+    int32_t lminprimerlen = 20;
+    int32_t lmaxprimerlen = 23;
+    float lminTm = 55;  // °C
+    float lmaxTm = 70;
+    float lminTm10 = 34;
+    float lmaxTm10 = 48;
+    float lminCG = 45;  // percent
+    float lmaxCG = 65;
+    int32_t lminQuality = 70;
+    int32_t lSortType = 2;  // 1 quality, 2 position, 3 Tm at 3' end
+    int16_t lDimerTest = 1;
+    int16_t lSelfDetect = 0;
+    int16_t LCopyTest = 1;
+    int32_t lnAl = 7;
+    int32_t lnb5 = 10;
+    int16_t lthDimerTm = 0;
+    float lTmdimer = 0;
+    float linTmdimer = 0;
+    bool LPrimerReport = true;
+    bool lOverlapping = true;
+    bool LlowComplex = true;
+
+    // Right side.
+    int32_t rminprimerlen = 20;
+    int32_t rmaxprimerlen = 23;
+    float rminTm = 55;
+    float rmaxTm = 70;
+    float rminTm10 = 34;
+    float rmaxTm10 = 48;
+    float rminCG = 45;
+    float rmaxCG = 65;
+    int32_t rminQuality = 70;
+    int32_t rSortType = 2;
+    int16_t rDimerTest = 1;
+    int16_t rSelfDetect = 0;
+    int16_t RCopyTest = 1;
+    int32_t rnAl = 7;
+    int32_t rnb5 = 10;
+    int16_t rthDimerTm = 0;
+    float rTmdimer = 0;
+    float rinTmdimer = 0;
+    bool RPrimerReport = true;
+    bool rOverlapping = true;
+    bool RlowComplex = true;
+
+    // Reaction conditions in force, and the boxes OK reads them from.
+    oligo::ReactionConditions conditions;
+    ConcentrationBoxes concentrationBoxes;
+    // Dimer base counts of the pair test, set by OK from the two sides.
+    int32_t NbDimer = 7;
+    int32_t zNbDimer = 10;
+
+    // Dataset of the repetition filter: its records and total length in bases.
+    seq::SequenceTable dataSet;
+    int64_t dataSetBases = 0;
+
+    Preferences preferences;
+    // The option-tag string of these settings (ComLineLoad).
+    std::string comline;
+};
+
+// The defaults, as the "Default" button sets them (with the tag string built).
+Settings DataLoad();
+
+}  // namespace amplora::settings

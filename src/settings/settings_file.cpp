@@ -1,0 +1,370 @@
+#include "settings/settings_file.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "report/number_format.hpp"
+#include "seq/alphabet.hpp"
+#include "settings/settings_model.hpp"
+#include "settings/settings_sides.hpp"
+#include "settings/settings_values.hpp"
+
+namespace amplora::settings {
+namespace {
+
+constexpr auto npos = std::string::npos;
+constexpr size_t kShortestFile = 500;
+
+std::string Prefix(Side side) {
+    return side == Side::Left ? "L" : "R";
+}
+
+void WriteSide(std::ostringstream& out, const Settings& s, Side side) {
+    const SideParameters p = GetSide(s, side);
+    const std::string x = Prefix(side);
+    auto line = [&](const char* key, const std::string& value) {
+        out << x << key << " = " << value << "\r\n";
+    };
+    line("AutoDetection", std::to_string(p.SelfDetect));
+    line("DimerTest", std::to_string(p.DimerTest));
+    line("CopyTest", std::to_string(p.CopyTest));
+    line("minprimerlen", std::to_string(p.minprimerlen));
+    line("maxprimerlen", std::to_string(p.maxprimerlen));
+    line("minTm", GeneralNumber(p.minTm));
+    line("maxTm", GeneralNumber(p.maxTm));
+    line("minTm10", GeneralNumber(p.minTm10));
+    line("maxTm10", GeneralNumber(p.maxTm10));
+    line("minCG", GeneralNumber(p.minCG));
+    line("maxCG", GeneralNumber(p.maxCG));
+    line("minQuality", " " + std::to_string(p.minQuality));
+    line("SortType", std::to_string(p.SortType));
+    line("DimerAlingmentKmer", std::to_string(p.nAl));
+    line("DimerAlingmentInside", std::to_string(p.nb5));
+    line("Overlapping", p.Overlapping ? "1" : "0");
+    line("PrimersReport", p.PrimerReport ? "1" : "0");
+}
+
+// The joined file text and a lower-cased copy for finding keys.
+class KeyReader {
+  public:
+    explicit KeyReader(std::string text) : text_(std::move(text)), lower_(seq::ToLower(text_)) {}
+
+    // The `width` characters after `key`, or nothing when the key is absent.
+    std::optional<std::string> Value(std::string_view key, size_t width) const {
+        size_t at = Find(key);
+        if (at == npos) return std::nullopt;
+        return text_.substr(at + key.size(), width);
+    }
+
+    // The text from after `key` to the first `stop` after it; nothing without `stop`.
+    std::optional<std::string> ValueUntil(std::string_view key, char stop) const {
+        size_t at = Find(key);
+        if (at == npos) return std::nullopt;
+        size_t from = at + key.size();
+        size_t end = text_.find(stop, from);
+        if (end == npos) return std::nullopt;
+        return text_.substr(from, end - from);
+    }
+
+  private:
+    size_t Find(std::string_view key) const { return lower_.find(seq::ToLower(key)); }
+
+    std::string text_;
+    std::string lower_;
+};
+
+// A whole-number key: ParseInteger of its value.
+std::optional<int32_t> Whole(const KeyReader& r, std::string_view key, size_t width) {
+    auto v = r.Value(key, width);
+    if (!v) return std::nullopt;
+    return seq::ParseInteger(*v);
+}
+
+// A decimal key: ParseDecimal of its value (single precision).
+std::optional<float> Decimal(const KeyReader& r, std::string_view key, size_t width) {
+    auto v = r.Value(key, width);
+    if (!v) return std::nullopt;
+    return seq::ParseDecimal(*v);
+}
+
+bool In(double value, double lo, double hi) {
+    return value >= lo && value <= hi;
+}
+
+void ReadGeneral(const KeyReader& r, Settings& s) {
+    // The path is the rest of the key's line.
+    if (auto v = r.ValueUntil("OutputFileName = ", '\r')) {
+        std::string path(seq::TrimBlanks(*v));
+        if (!path.empty()) s.preferences.OutputFileName = path;
+    }
+    if (auto n = Whole(r, "SynchronizingParameters = ", 1); n && In(*n, 0, 1)) {
+        s.SynchronicPrimer = *n;
+    }
+    if (auto n = Whole(r, "MismatchAt3'End = ", 1); n && In(*n, 1, 2)) s.Mismatch5 = *n;
+    if (auto x = Decimal(r, "PercentSimilarity = ", 3); x) {
+        int64_t n = report::RoundHalfEven(*x);
+        if (In(static_cast<double>(n), 31, 100)) s.ProcentSimilar = static_cast<float>(n);
+    }
+    if (auto n = Whole(r, "LimitPrimersReport = ", 5)) {
+        if (In(*n, 2, 50000)) s.LimitPrimers = *n;
+        s.ShowAllPrimers = false;
+    }
+    if (auto n = Whole(r, "LimitCombinations = ", 5)) {
+        if (In(*n, 2, 50000)) s.LimitCPrimers = *n;
+        s.ShowAllCombinations = false;
+    }
+    ConcentrationBoxes& boxes = s.concentrationBoxes;
+    if (auto x = Decimal(r, "KClConcentration(M) = ", 6)) {
+        boxes.KClText = GeneralNumber(In(*x, 0, 1) ? *x : 0.05f);
+        boxes.NH4Text = "0";
+    }
+    if (auto x = Decimal(r, "MgCl2Concentration(M) = ", 8)) {
+        boxes.MgCl2Text = GeneralNumber(In(*x, 0, 1) ? *x : 0.0015f);
+    }
+    if (auto x = Decimal(r, "PrimerConcentration(nM) = ", 5)) {
+        boxes.PrimerText = *x > 0 && *x <= 1000 ? GeneralNumber(*x) : "200";
+    }
+    // A code the byte cannot hold is an error of the line, which is skipped.
+    if (auto n = Whole(r, "NearestNeighbourModel = ", 4); n && In(*n, 0, 255)) {
+        s.conditions.NearestNeighbourModel = static_cast<uint8_t>(*n);
+    }
+}
+
+void ReadSide(const KeyReader& r, Settings& s, Side side) {
+    using P = SideParameters;
+    const std::string x = Prefix(side);
+    auto key = [&](const char* name) { return x + name + " = "; };
+    auto flag = [&](const char* name, int16_t P::*field) {
+        if (auto n = Whole(r, key(name), 1)) {
+            SetSynchronised(s, side, field, static_cast<int16_t>(*n == 1 ? 1 : 0));
+        }
+    };
+    flag("AutoDetection", &P::SelfDetect);
+    flag("DimerTest", &P::DimerTest);
+    flag("CopyTest", &P::CopyTest);
+    auto length = [&](const char* name, int32_t P::*field, double lo, int32_t fallback) {
+        if (auto n = Whole(r, key(name), 3)) {
+            SetSynchronised(s, side, field, In(*n, lo, 500) ? *n : fallback);
+        }
+    };
+    length("minprimerlen", &P::minprimerlen, 7, 21);
+    length("maxprimerlen", &P::maxprimerlen, 10, 30);
+    auto decimal = [&](const char* name, float P::*field, size_t width, double lo, double hi,
+                       float fallback) {
+        if (auto v = Decimal(r, key(name), width)) {
+            SetSynchronised(s, side, field, In(*v, lo, hi) ? static_cast<float>(*v) : fallback);
+        }
+    };
+    decimal("minTm", &P::minTm, 3, 20, 75, 55);
+    decimal("maxTm", &P::maxTm, 3, 20, 75, 75);
+    decimal("minTm10", &P::minTm10, 3, 10, 47, 36);
+    decimal("maxTm10", &P::maxTm10, 3, 10, 50, 47);
+    decimal("minCG", &P::minCG, 2, 10, 65, 45);
+    decimal("maxCG", &P::maxCG, 2, 10, 75, 65);
+    if (auto v = Decimal(r, key("minQuality"), 4)) {
+        int64_t n = report::RoundHalfEven(*v);
+        SetSynchronised(s, side, &P::minQuality,
+                        In(static_cast<double>(n), 0, 100) ? static_cast<int32_t>(n) : 70);
+    }
+    if (auto n = Whole(r, key("SortType"), 1); n && In(*n, 1, 3)) {
+        SetSynchronised(s, side, &P::SortType, *n);
+    }
+    for (auto [name, field] :
+         {std::pair{"DimerAlingmentKmer", &P::nAl}, std::pair{"DimerAlingmentInside", &P::nb5}}) {
+        if (auto n = Whole(r, key(name), 2); n && In(*n, 5, 20)) {
+            SetSynchronised(s, side, field, *n);
+        }
+    }
+    for (auto [name, field] : {std::pair{"Overlapping", &P::Overlapping},
+                               std::pair{"PrimersReport", &P::PrimerReport}}) {
+        if (auto n = Whole(r, key(name), 1)) SetSynchronised(s, side, field, *n != 0);
+    }
+}
+
+// The lines of `text` (split at CR LF, LF or CR), each followed by " \r\n".
+std::string JoinLines(std::string_view text) {
+    std::string joined;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == npos) end = text.size();
+        joined.append(text.substr(start, end - start)).append(" \r\n");
+        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() &&
+            text[end + 1] == '\n') {
+            ++end;
+        }
+        start = end + 1;
+    }
+    return joined;
+}
+
+// Reads every key that the joined text holds.
+void ReadKeys(std::string joined, Settings& settings) {
+    KeyReader reader(std::move(joined));
+    ReadGeneral(reader, settings);
+    ReadSide(reader, settings, Side::Left);
+    ReadSide(reader, settings, Side::Right);
+    if (auto mask = reader.ValueUntil("CGclamMask =", '<')) settings.CGclamMask = *mask;
+}
+
+// The key of a line "Save" writes: the text before its "=", without blanks; empty for a
+// section heading or an empty line.
+std::string_view LineKey(std::string_view line) {
+    const size_t equals = line.find('=');
+    if (equals == npos) return {};
+    return seq::TrimBlanks(line.substr(0, equals));
+}
+
+// The lines of the text "Save" writes for `settings` (without their CR LF).
+std::vector<std::string> SavedLines(const Settings& settings) {
+    std::vector<std::string> lines;
+    std::istringstream text(SaveOptionsText(settings));
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Edits needed to turn `a` into `b` (letters compared with case ignored).
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]));
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::string SaveOptionsText(const Settings& s) {
+    std::ostringstream out;
+    const oligo::ReactionConditions& c = s.conditions;
+    out << "[General Primers Parameters]\r\n"
+        << "OutputFileName = " << s.preferences.OutputFileName << "\r\n"
+        << "SynchronizingParameters = " << s.SynchronicPrimer << "\r\n"
+        << "MismatchAt3'End = " << s.Mismatch5 << "\r\n"
+        << "PercentSimilarity = " << report::FormatNumber(s.ProcentSimilar, "###") << "\r\n"
+        << "LimitPrimersReport = " << report::FormatNumber(float(s.LimitPrimers), "#####") << "\r\n"
+        << "LimitCombinations = " << report::FormatNumber(float(s.LimitCPrimers), "#####") << "\r\n"
+        << "KClConcentration(M) = " << report::FormatNumber(c.KClConcentration, "0.0###") << "\r\n"
+        << "MgCl2Concentration(M) = " << report::FormatNumber(c.MgCl2Concentration, "0.0####")
+        << "\r\n"
+        << "PrimerConcentration(nM) = " << report::FormatNumber(c.PrimerConcentration / 1e-8, "###")
+        << "\r\n"
+        << "NearestNeighbourModel = " << int(c.NearestNeighbourModel) << "\r\n"
+        << "\r\n"
+        << "[Left Primers Parameters]\r\n";
+    WriteSide(out, s, Side::Left);
+    out << "\r\n[Right Primers Parameters]\r\n";
+    WriteSide(out, s, Side::Right);
+    out << "CGclamMask =" << s.CGclamMask << "<\r\n";
+    return out.str();
+}
+
+void ReadSettingsText(std::string_view fileText, Settings& settings) {
+    std::string joined = JoinLines(fileText);
+    if (joined.size() <= kShortestFile) return;
+    ReadKeys(std::move(joined), settings);
+}
+
+std::vector<std::string> SettingsFileKeys() {
+    std::vector<std::string> keys;
+    for (const std::string& line : SavedLines(Settings())) {
+        if (std::string_view key = LineKey(line); !key.empty()) keys.emplace_back(key);
+    }
+    return keys;
+}
+
+bool ReadSettingsKey(std::string_view key, std::string_view value, Settings& settings) {
+    if (value.find_first_of("\r\n=") != npos) return false;
+    const std::string wanted = seq::ToLower(key);
+    for (const std::string& line : SavedLines(settings)) {
+        const std::string_view lineKey = LineKey(line);
+        if (lineKey.empty() || seq::ToLower(lineKey) != wanted) continue;
+        // The line as "Save" writes it, with `value` in place of the saved value.
+        size_t valueStart = line.find('=') + 1;
+        if (valueStart < line.size() && line[valueStart] == ' ') ++valueStart;
+        const std::string end = line.back() == '<' ? "<" : "";
+        ReadKeys(JoinLines(line.substr(0, valueStart) + std::string(value) + end), settings);
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count) {
+    std::vector<std::pair<size_t, std::string>> ranked;
+    for (std::string& known : SettingsFileKeys()) {
+        ranked.emplace_back(EditDistance(key, known), std::move(known));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> closest;
+    for (size_t i = 0; i < ranked.size() && i < count; ++i) closest.push_back(ranked[i].second);
+    return closest;
+}
+
+bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) return false;
+    ReadSettingsText(text.str(), settings);
+    return true;
+}
+
+bool SaveOptionsRun(const Settings& settings, const std::filesystem::path& path,
+                    std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    fs::path temp = path;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+        file << SaveOptionsText(settings);
+        if (!file || !file.flush()) {
+            error = "cannot write " + path.string();
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) {
+        error = "cannot write " + path.string() + ": " + ec.message();
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string DefaultResultFile(const std::string& current) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> candidates;
+    if (!current.empty()) candidates.emplace_back(current);
+    candidates.push_back(fs::current_path(ec) / "temp.txt");
+    candidates.push_back(fs::temp_directory_path(ec) / "temp.txt");
+    for (const fs::path& path : candidates) {
+        if (std::ofstream(path, std::ios::app)) return path.string();
+    }
+    return current;
+}
+
+}  // namespace amplora::settings

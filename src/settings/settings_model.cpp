@@ -1,0 +1,346 @@
+#include "settings/settings_model.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "report/number_format.hpp"
+#include "seq/alphabet.hpp"
+#include "settings/option_tags.hpp"
+#include "settings/settings_values.hpp"
+
+namespace amplora::settings {
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::infinity();
+
+const char* const kProcentText = "ProcentText";
+const char* const kMismatchText = "MismatchText";
+const char* const kLimitText = "LimitText";
+const char* const kLimitCText = "LimitCText";
+
+const SideBox* FindSideBox(std::string_view name, Side& side) {
+    for (const auto& box : SideBoxes()) {
+        if (name == box.left || name == box.right) {
+            side = name == box.left ? Side::Left : Side::Right;
+            return &box;
+        }
+    }
+    return nullptr;
+}
+
+bool IsMaxLength(const SideBox& box) {
+    return box.whole == &SideParameters::maxprimerlen;
+}
+
+const char* BoxName(const SideBox& box, Side side) {
+    return side == Side::Left ? box.left : box.right;
+}
+
+// The text a box shows for a side parameter.
+std::string ValueText(const SideBox& box, const SideParameters& p) {
+    return box.whole ? std::to_string(p.*box.whole) : GeneralNumber(p.*box.decimal);
+}
+
+// A box's value with its limit applied; `corrected` tells whether the limit fired.
+double Limited(const SideBox& box, double value, bool& corrected) {
+    corrected = value < box.lowest || value > box.highest;
+    return corrected ? box.fallback : value;
+}
+
+// Reads one side box into the side's parameters; returns true when its limit fired.
+bool ReadSideBox(const SideBox& box, std::string_view text, SideParameters& p) {
+    bool corrected = false;
+    if (box.whole) {
+        p.*box.whole = static_cast<int32_t>(Limited(box, seq::ParseInteger(text), corrected));
+    } else {
+        p.*box.decimal = static_cast<float>(Limited(box, seq::ParseDecimal(text), corrected));
+    }
+    return corrected;
+}
+
+// The report-limit boxes: ParseInteger, below 0 → `low`, above 100000 → 1000.
+int32_t ReportLimit(std::string_view text, int32_t low) {
+    int32_t value = seq::ParseInteger(text);
+    if (value < 0) return low;
+    if (value > 100000) return 1000;
+    return value;
+}
+
+// The change rules of the general boxes.
+void EditGeneralBox(Settings& s, BoxTexts& boxes, std::string_view name, std::string_view text,
+                    std::vector<std::string>& changed) {
+    if (name == kProcentText) {
+        float value = std::fabs(seq::ParseDecimal(text));
+        s.ProcentSimilar = value < 40 ? 85.0f : value > 100 ? 100.0f : value;
+    } else if (name == kMismatchText) {
+        std::string plain = GeneralNumber(PlainNumber(text));
+        s.Mismatch5 = seq::ParseInteger(plain);
+        if (s.Mismatch5 > 5) {
+            s.Mismatch5 = 2;
+            plain = "2";
+        }
+        if (plain != text) {
+            boxes[kMismatchText] = plain;
+            changed.emplace_back(kMismatchText);
+        }
+    } else if (name == kLimitText) {
+        s.LimitPrimers = ReportLimit(text, 30);
+    } else if (name == kLimitCText) {
+        s.LimitCPrimers = ReportLimit(text, 50);
+    }
+}
+
+struct CheckField {
+    const char* left;
+    const char* right;
+    int16_t SideParameters::*flag = nullptr;
+    bool SideParameters::*box = nullptr;
+};
+
+const CheckField& CheckOf(SideCheck check) {
+    static const CheckField fields[] = {
+        {"Lautodetect", "Rautodetect", &SideParameters::SelfDetect, nullptr},
+        {"Lsitedupl", "Rsitedupl", &SideParameters::CopyTest, nullptr},
+        {"LdimerAnalys", "RdimerAnalys", &SideParameters::DimerTest, nullptr},
+        {"LPrimerReport", "RPrimerReport", nullptr, &SideParameters::PrimerReport},
+        {"lOverlapping", "rOverlapping", nullptr, &SideParameters::Overlapping},
+        {"LlowComplex", "RlowComplex", nullptr, &SideParameters::lowComplex},
+    };
+    return fields[static_cast<int>(check)];
+}
+
+void SetBoxAndNote(BoxTexts& boxes, const std::string& name, std::string applied, bool corrected,
+                   std::vector<Correction>& notes) {
+    if (corrected) notes.push_back({name, boxes[name], applied});
+    boxes[name] = std::move(applied);
+}
+
+// DataReady's concentration rules; the KCl box is read as a plain number.
+void ApplyConcentrations(Settings& s, BoxTexts& boxes, std::vector<Correction>& notes) {
+    double primer = std::fabs(seq::ParseDecimal(boxes["PrimerText"]));
+    bool bad = primer <= 0 || primer > 2000;
+    if (bad) primer = 200;
+    SetBoxAndNote(boxes, "PrimerText", report::FormatNumber(primer, "####"), bad, notes);
+    s.conditions.PrimerConcentration = primer * 1e-8;
+
+    double nh4 = std::fabs(seq::ParseDecimal(boxes["NH4Text"]));
+    bad = nh4 > 1;
+    if (bad) nh4 = 0;
+    SetBoxAndNote(boxes, "NH4Text", report::FormatNumber(nh4, "0.0###"), bad, notes);
+    double ammonium = nh4 * 2;
+
+    double mg = std::fabs(seq::ParseDecimal(boxes["MgCl2Text"]));
+    bad = mg <= 0 || mg > 1;
+    if (bad) mg = 0.0015;
+    SetBoxAndNote(boxes, "MgCl2Text", report::FormatNumber(mg, "0.0###"), bad, notes);
+    s.conditions.MgCl2Concentration = mg;
+
+    double k = std::fabs(PlainNumber(boxes["KClText"])) + ammonium;
+    if (k <= 0 || k > 1) {
+        notes.push_back({"KClText", boxes["KClText"], "0.05"});
+        k = 0.05;
+    }
+    s.conditions.KClConcentration = k;
+    s.concentrationBoxes = {boxes["PrimerText"], boxes["KClText"], boxes["MgCl2Text"],
+                            boxes["NH4Text"]};
+}
+
+}  // namespace
+
+const std::vector<SideBox>& SideBoxes() {
+    using P = SideParameters;
+    static const std::vector<SideBox> boxes = {
+        {"LminLenText", "RminLenText", "Minimal Primers Length", &P::minprimerlen, nullptr, 12,
+         kNone, 20},
+        {"LmaxLenText", "RmaxLenText", "Maximal Primers Length", &P::maxprimerlen, nullptr, 10,
+         kNone, 30},
+        {"LminTmText", "RminTmText", "Minimal Melting Temperature of Primer", nullptr, &P::minTm,
+         20, kNone, 56},
+        {"LmaxTmText", "RmaxTmText", "Maximal Melting Temperature of Primer", nullptr, &P::maxTm,
+         40, kNone, 75},
+        {"LminTm10Text", "RminTm10Text", "Minimal Tm of 3'-end primers", nullptr, &P::minTm10, 10,
+         47, 35},
+        {"LmaxTm10Text", "RmaxTm10Text", "Maximal Tm of 3'-end primers", nullptr, &P::maxTm10, 10,
+         50, 45},
+        {"LminCGText", "RminCGText", "Minimal CG% of primers", nullptr, &P::minCG, 10, kNone, 45},
+        {"LmaxCGText", "RmaxCGText", "Maximal CG% of primers", nullptr, &P::maxCG, 10, kNone, 70},
+        {"LQualityText", "RQualityText", "Minimal value of quality of primers", &P::minQuality,
+         nullptr, 0, 100, 50},
+        {"LComplement", "RComplement", "Amount Bases at 3'-end of Dimer:", &P::nAl, nullptr, 3,
+         kNone, 7},
+        {"lbase5", "rbase5", "Amount Internal Bases in the Dimer:", &P::nb5, nullptr, 7, kNone, 10},
+    };
+    return boxes;
+}
+
+const std::vector<GeneralBox>& GeneralBoxes() {
+    static const std::vector<GeneralBox> boxes = {
+        {kProcentText, "Threshold Alignment Similarity (50...100%):"},
+        {kMismatchText, "Amount Mismatches in Last 7 Bases at 3'-end:"},
+        {kLimitText, "Number of Primers to Report:"},
+        {kLimitCText, "Number of Primer Combinations to Report:"},
+        {"KClText", "KCl molar concentration (M):"},
+        {"MgCl2Text", "MgCl2 molar concentration (M):"},
+        {"PrimerText", "Primers nanomolar concentration (nM):"},
+        {"NH4Text", "(NH4)2SO4 molar concentration (M):"},
+    };
+    return boxes;
+}
+
+std::string CorrectionNote(const Correction& c) {
+    std::string caption = c.box;
+    for (const auto& box : SideBoxes()) {
+        if (c.box == box.left || c.box == box.right) {
+            caption = std::string(c.box == box.left ? "left " : "right ") + box.caption;
+        }
+    }
+    for (const auto& box : GeneralBoxes()) {
+        if (c.box == box.name) caption = box.caption;
+    }
+    if (!caption.empty() && caption.back() == ':') caption.pop_back();
+    return caption + ": " + (c.typed.empty() ? "(empty)" : c.typed) + " corrected to " + c.applied;
+}
+
+BoxTexts BoxesFromSettings(const Settings& s) {
+    BoxTexts boxes;
+    for (Side side : {Side::Left, Side::Right}) {
+        SideParameters p = GetSide(s, side);
+        for (const auto& box : SideBoxes()) boxes[BoxName(box, side)] = ValueText(box, p);
+    }
+    boxes[kProcentText] = GeneralNumber(s.ProcentSimilar);
+    boxes[kMismatchText] = std::to_string(s.Mismatch5);
+    boxes[kLimitText] = std::to_string(s.LimitPrimers);
+    boxes[kLimitCText] = std::to_string(s.LimitCPrimers);
+    boxes["PrimerText"] = s.concentrationBoxes.PrimerText;
+    boxes["KClText"] = s.concentrationBoxes.KClText;
+    boxes["MgCl2Text"] = s.concentrationBoxes.MgCl2Text;
+    boxes["NH4Text"] = s.concentrationBoxes.NH4Text;
+    return boxes;
+}
+
+std::vector<std::string> EditBox(Settings& s, BoxTexts& boxes, std::string_view name,
+                                 std::string_view text) {
+    std::vector<std::string> changed;
+    boxes[std::string(name)] = std::string(text);
+    Side side = Side::Left;
+    const SideBox* box = FindSideBox(name, side);
+    if (!box) {
+        EditGeneralBox(s, boxes, name, text, changed);
+        return changed;
+    }
+    if (IsMaxLength(*box)) {
+        int32_t length = seq::ParseInteger(text);
+        SetSynchronised(s, side, &SideParameters::maxprimerlen, length < 10 ? 30 : length);
+    } else if (s.SynchronicPrimer == 1) {
+        const char* twin = BoxName(*box, Twin(side));
+        if (boxes[twin] != text) {
+            boxes[twin] = std::string(text);
+            changed.emplace_back(twin);
+        }
+    }
+    return changed;
+}
+
+const char* SideCheckName(SideCheck check, Side side) {
+    const CheckField& f = CheckOf(check);
+    return side == Side::Left ? f.left : f.right;
+}
+
+bool SideCheckValue(const Settings& settings, Side side, SideCheck check) {
+    const CheckField& f = CheckOf(check);
+    SideParameters p = GetSide(settings, side);
+    return f.flag ? p.*f.flag == 1 : p.*f.box;
+}
+
+void SetSideCheck(Settings& settings, Side side, SideCheck check, bool on) {
+    const CheckField& f = CheckOf(check);
+    if (f.flag) {
+        SetSynchronised(settings, side, f.flag, static_cast<int16_t>(on ? 1 : 0));
+    } else {
+        SetSynchronised(settings, side, f.box, on);
+    }
+}
+
+void SetSortType(Settings& settings, Side side, int32_t sortType) {
+    SetSynchronised(settings, side, &SideParameters::SortType, sortType);
+}
+
+void SetSynchronicPrimer(Settings& settings, bool on) {
+    settings.SynchronicPrimer = on ? 1 : 0;
+}
+
+void SetShowAllPrimers(Settings& settings, BoxTexts& boxes, bool on) {
+    settings.ShowAllPrimers = on;
+    EditBox(settings, boxes, kLimitText, on ? "1000" : "30");
+}
+
+void SetShowAllCombinations(Settings& settings, BoxTexts& boxes, bool on) {
+    settings.ShowAllCombinations = on;
+    EditBox(settings, boxes, kLimitCText, on ? "1000" : "50");
+    settings.QualitySynchron = 1;
+}
+
+void SetClampBox(Settings& settings, bool ClampBoxes::*box, bool on) {
+    settings.clamp.*box = on;
+    settings.CGclamMask = CGcollect(settings.clamp);
+}
+
+std::string CGcollect(const ClampBoxes& b) {
+    std::string mask;
+    if (b.OneCheck) mask = "sws wws ";
+    if (b.TwoCheck) mask += "wss ";
+    if (b.ThreeCheck) mask += "sss ";
+    if (b.CheckAT) mask += "ssw wsw ";
+    if (b.CheckTwoAT) mask += "www sww";
+    if (b.AnyBases) mask = "nnn";
+    return mask + "<-";
+}
+
+std::vector<Correction> LoadingData(Settings& s, BoxTexts& boxes) {
+    std::vector<Correction> notes;
+    for (Side side : {Side::Left, Side::Right}) {
+        SideParameters p = GetSide(s, side);
+        for (const auto& box : SideBoxes()) {
+            const std::string name = BoxName(box, side);
+            if (IsMaxLength(box)) continue;  // set on every change
+            bool corrected = ReadSideBox(box, boxes[name], p);
+            SetBoxAndNote(boxes, name, ValueText(box, p), corrected, notes);
+        }
+        SetSide(s, side, p);
+        for (const auto& box : SideBoxes()) {
+            if (IsMaxLength(box)) boxes[BoxName(box, side)] = ValueText(box, p);
+        }
+    }
+    s.comline = ComLineLoad(s);
+    return notes;
+}
+
+std::vector<Correction> DataReady(Settings& s, BoxTexts& boxes) {
+    std::vector<Correction> notes = LoadingData(s, boxes);
+    ApplyConcentrations(s, boxes, notes);
+    s.NbDimer = (s.lnAl + s.rnAl) / 2;
+    s.zNbDimer = (s.lnb5 + s.rnb5) / 2;
+    return notes;
+}
+
+void RestoreDefaults(Settings& settings) {
+    Settings defaults = DataLoad();
+    defaults.preferences = std::move(settings.preferences);
+    defaults.FileDataSet = std::move(settings.FileDataSet);
+    defaults.TagSeq = std::move(settings.TagSeq);
+    defaults.dataSet = std::move(settings.dataSet);
+    defaults.dataSetBases = settings.dataSetBases;
+    defaults.Synchron = settings.Synchron;
+    defaults.conditions = settings.conditions;
+    defaults.conditions.NearestNeighbourModel = oligo::kAllawi;
+    defaults.NbDimer = settings.NbDimer;
+    defaults.zNbDimer = settings.zNbDimer;
+    settings = std::move(defaults);
+}
+
+std::vector<Correction> ApplyAsOk(Settings& settings) {
+    BoxTexts boxes = BoxesFromSettings(settings);
+    return DataReady(settings, boxes);
+}
+
+}  // namespace amplora::settings
