@@ -26,15 +26,15 @@
 
 #include "app/rtf_text.hpp"
 #include "app/settings_location.hpp"
-#include "design/settings_file.hpp"
+#include "base/line_ends.hpp"
 #include "gui/elided_label.hpp"
 #include "gui/fonts.hpp"
 #include "gui/long_task.hpp"
 #include "gui/memory_status.hpp"
 #include "gui/panel_list.hpp"
 #include "gui/tool_panels.hpp"
-#include "report/line_ends.hpp"
 #include "report/stamp.hpp"
+#include "settings/settings_file.hpp"
 
 namespace amplora::gui {
 namespace {
@@ -64,13 +64,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Oligos");
     setWindowTitle(FromStd(report::ProgramTitle()));
 
-    workFiles_ = report::ChooseWorkFiles();
+    workFiles_ = base::ChooseWorkFiles();
     workspace_.Status().SecondPanel1 = MemoryStatusLine(ReadMemoryStatus());
-    settings_ = design::DataLoad();
+    settings_ = settings::DataLoad();
     settings_.preferences.OutputFileName = workFiles_.text.string();
     settings_.preferences.XmlFileName = workFiles_.xml.string();
     if (std::filesystem::path file = app::FindSettingsFile(); !file.empty()) {
-        design::ReadSettingsFile(file, settings_);
+        settings::ReadSettingsFile(file, settings_);
     }
     workspace_.comline = settings_.comline;
 
@@ -215,7 +215,7 @@ void MainWindow::OnBoxEdited() {
 
 void MainWindow::InterpretNow() {
     interpretTimer_->stop();
-    std::string text = report::ToCrLf(dna_->toPlainText().toStdString());
+    std::string text = base::ToCrLf(dna_->toPlainText().toStdString());
     WithWaitCursor([&] { workspace_.SetBoxText(text); });
     // The interpretation rewrites the box when it replaced "/?" with the option tags.
     if (workspace_.BoxText() != text) ShowBoxText();
@@ -323,7 +323,7 @@ void MainWindow::FileExample() {
 }
 
 void MainWindow::ShowBoxText() {
-    QString text = FromStd(report::ToOutputLineEnds(workspace_.BoxText(), false));
+    QString text = FromStd(base::ToOutputLineEnds(workspace_.BoxText(), false));
     if (text != dna_->toPlainText()) {
         writingBox_ = true;
         dna_->setPlainText(text);

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "design/design_primers_parallel.hpp"
+#include "base/parallel_for.hpp"
 
 #include "oligo/base_composition.hpp"
 #include "oligo/melting_temperature.hpp"
@@ -71,11 +71,11 @@ std::optional<PrimerDimers> EveryPrimer(int32_t i, const std::vector<ListedPrime
 // Runs task(i) for i = 1..n over `threads` workers with progress 0..n; the results are kept
 // in the order of i, whatever the worker that computed them.
 template <typename Result, typename Task>
-std::vector<Result> OverPrimers(int32_t n, int32_t threads, report::Progress& progress, Task task) {
+std::vector<Result> OverPrimers(int32_t n, int32_t threads, base::Progress& progress, Task task) {
     std::vector<Result> results(static_cast<size_t>(n));
     progress.SetMaximum(n);
-    design::ParallelFor(
-        n, design::WorkerCount(threads, n), progress,
+    base::ParallelFor(
+        n, base::WorkerCount(threads, n), progress,
         [&](int32_t index) { results[static_cast<size_t>(index)] = task(index + 1); },
         [&](int32_t finished) { progress.SetValue(finished); });
     return results;
@@ -105,7 +105,7 @@ PrimerProperties PropertiesOf(int32_t index, const ListedPrimer& primer, bool al
 PrimerListResult RunPrimerListTest(const seq::SequenceTable& table,
                                    const PrimerListParameters& parameters,
                                    const oligo::ReactionConditions& conditions,
-                                   report::Progress& progress, int32_t threads) {
+                                   base::Progress& progress, int32_t threads) {
     PrimerListResult result;
     result.mode = parameters.mode;
     result.allTmShow = parameters.allTmShow;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/progress.hpp"
 #include "oligo/dimer_search.hpp"
 #include "oligo/reaction_conditions.hpp"
-#include "report/progress.hpp"
 #include "seq/sequence_table.hpp"
 #include "tools/listed_primer.hpp"
 
@@ -72,10 +72,10 @@ struct PrimerListResult {
 // dimer passes of `parameters.mode` with DimerSearch and computes every property block; Tm
 // values use `conditions`. The primers are shared out over `threads` workers (0: the
 // machine's cores); the result is the same for any number. Reports progress 0..N per pass
-// and throws report::OperationCancelled when cancelled between primers.
+// and throws base::OperationCancelled when cancelled between primers.
 PrimerListResult RunPrimerListTest(const seq::SequenceTable& table,
                                    const PrimerListParameters& parameters,
                                    const oligo::ReactionConditions& conditions,
-                                   report::Progress& progress, int32_t threads = 0);
+                                   base::Progress& progress, int32_t threads = 0);
 
 }  // namespace amplora::tools
