@@ -28,5 +28,8 @@ grep -q '^>1F[0-9]*_[0-9]* Tm=' /tmp/amplora_cli_out.$$ &&
     { echo "FAIL design --example: no named primers or no combination"; fail=1; }
 check "restrict --all --example" 0 "$amplora" restrict --all --example
 grep -q '^EcoRI  GAATTC   :   ' /tmp/amplora_cli_out.$$ || { echo "FAIL restrict: no EcoRI line"; fail=1; }
+printf 'gatgcgatgcgatgc\rccgattaccgatt\r\n\rgcgc\n' |
+    check "tm reads stdin lines ended by LF, CR LF or CR" 0 "$amplora" tm --defaults
+[ "$(wc -l </tmp/amplora_cli_out.$$)" = 3 ] || { echo "FAIL tm stdin: not three lines"; fail=1; }
 rm -f /tmp/amplora_cli_out.$$ /tmp/amplora_cli_err.$$
 exit $fail

@@ -57,14 +57,21 @@ std::string TmLine(const std::string& given, const TmOptions& options,
     return line + "\n";
 }
 
-// The oligos of the command line, else one per line of stdin (empty lines skipped).
+// The oligos of the command line, else one per line of stdin: lines end at LF, CR LF or CR;
+// empty lines are skipped.
 std::vector<std::string> InputOligos(CliContext& ctx, const TmOptions& options) {
     if (!options.oligos.empty()) return options.oligos;
     std::vector<std::string> oligos;
-    for (std::string line; std::getline(ctx.in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) oligos.push_back(line);
+    std::string line;
+    for (char c; ctx.in.get(c);) {
+        if (c != '\r' && c != '\n') {
+            line += c;
+        } else if (!line.empty()) {
+            oligos.push_back(std::move(line));
+            line.clear();
+        }
     }
+    if (!line.empty()) oligos.push_back(std::move(line));
     return oligos;
 }
 
