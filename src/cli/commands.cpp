@@ -4,10 +4,10 @@ namespace amplora::cli {
 
 const std::vector<CommandRegistration>& AllCommands() {
     static const std::vector<CommandRegistration> commands = {
-        AddInterpretCommand,  AddNamesCommand,  AddSeqCommand,      AddOrderCommand,
-        AddTmCommand,         AddOligoCommand,  AddPrimersCommand,  AddInsilicoCommand,
-        AddReversePcrCommand, AddDesignCommand, AddRestrictCommand, AddTagsCommand,
-        AddSettingsCommand,   AddGuiCommand,
+        AddInterpretCommand,  AddNamesCommand,   AddSeqCommand,      AddOrderCommand,
+        AddTmCommand,         AddOligoCommand,   AddPrimersCommand,  AddInsilicoCommand,
+        AddReversePcrCommand, AddDesignCommand,  AddRestrictCommand, AddTagsCommand,
+        AddSettingsCommand,   AddRepeatsCommand, AddGuiCommand,
     };
     return commands;
 }

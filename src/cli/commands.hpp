@@ -27,6 +27,7 @@ CommandAction AddOrderCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddOligoCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddPrimersCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddRestrictCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddRepeatsCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddTmCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddInsilicoCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddReversePcrCommand(CLI::App& app, CliContext& ctx);

@@ -8,6 +8,7 @@
 #include "gui/pcr_panel.hpp"
 #include "gui/primer_test_panel.hpp"
 #include "gui/primers_test_panel.hpp"
+#include "gui/repeats_window.hpp"
 #include "gui/restriction_panel.hpp"
 #include "gui/settings_menu.hpp"
 #include "gui/shell_commands.hpp"
@@ -25,6 +26,7 @@ void AddToolPanels(MainWindow& window) {
     window.Tools().Add("c6", "Restriction", new RestrictionPanel(window));
     AddInSilicoPanel(window);
     AddToolsMenu(window);
+    AddRepeatsWindow(window);
     AddSettingsMenu(window);
     AddDatabaseMenu(window);
     AddHelpMenu(window);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "design/design_report_fixture.hpp"
-#include "design/external_reader.hpp"
+#include "support/external_reader.hpp"
 
 namespace amplora::design {
 namespace {
@@ -34,9 +34,9 @@ TEST(DesignSheetsTest, WorkbookReadsBackWithItsSheetsRowsAndFormats) {
     DesignResult result = testing::SmallDesignResult();
     report::Workbook workbook;
     AddDesignSheets(workbook, result);
-    const std::string path = testing::ScratchPath("design.xlsx");
+    const std::string path = amplora::testing::ScratchPath("design.xlsx");
     workbook.Save(path);
-    testing::CommandOutput dump = testing::RunPython(kWorkbookDump, path);
+    amplora::testing::CommandOutput dump = amplora::testing::RunPython(kWorkbookDump, path);
     ASSERT_EQ(dump.status, 0) << dump.text;
     EXPECT_EQ(
         dump.text,

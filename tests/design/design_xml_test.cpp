@@ -7,7 +7,7 @@
 
 #include "base/line_ends.hpp"
 #include "design/design_report_fixture.hpp"
-#include "design/external_reader.hpp"
+#include "support/external_reader.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::design {
@@ -46,9 +46,9 @@ for seq in root.findall('sequence'):
 TEST(DesignXmlTest, ParsesWithARealParser) {
     DesignResult result = SmallDesignResult();
     result.Sequences[1].Title = ">\"beta\"&<x>\x01 \r\n";
-    const std::string path = testing::ScratchPath("design.xml");
+    const std::string path = amplora::testing::ScratchPath("design.xml");
     std::ofstream(path, std::ios::binary) << XmlText(result);
-    testing::CommandOutput parsed = testing::RunPython(kXmlSummary, path);
+    amplora::testing::CommandOutput parsed = amplora::testing::RunPython(kXmlSummary, path);
     ASSERT_EQ(parsed.status, 0) << parsed.text;
     EXPECT_EQ(parsed.text,
               "PCR\n"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace amplora::design::testing {
+namespace amplora::testing {
 
 // What a command printed on stdout and its exit status.
 struct CommandOutput {
@@ -15,4 +15,4 @@ CommandOutput RunPython(const std::string& script, const std::string& argument);
 // A path for a scratch file of this test program.
 std::string ScratchPath(const std::string& name);
 
-}  // namespace amplora::design::testing
+}  // namespace amplora::testing

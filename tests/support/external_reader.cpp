@@ -1,4 +1,4 @@
-#include "design/external_reader.hpp"
+#include "support/external_reader.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
-namespace amplora::design::testing {
+namespace amplora::testing {
 namespace {
 
 // The Debian Python (which has the packages setup-deps installs) when present.
@@ -18,7 +18,7 @@ std::string PythonProgram() {
 }  // namespace
 
 std::string ScratchPath(const std::string& name) {
-    return ::testing::TempDir() + "amplora_design_" + std::to_string(getpid()) + "_" + name;
+    return ::testing::TempDir() + "amplora_" + std::to_string(getpid()) + "_" + name;
 }
 
 CommandOutput RunPython(const std::string& script, const std::string& argument) {
@@ -35,4 +35,4 @@ CommandOutput RunPython(const std::string& script, const std::string& argument) 
     return result;
 }
 
-}  // namespace amplora::design::testing
+}  // namespace amplora::testing

@@ -1,0 +1,36 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include "repeats/overview_picture.hpp"
+
+namespace amplora::gui {
+
+// Paints the overview picture `picture` into `painter`'s device of `size` pixels, scaled from
+// drawing units, on a white ground.
+QImage RenderOverview(const repeats::OverviewPicture& picture, QSize size);
+
+// Writes the overview as an image: BMP when `path` ends in ".bmp" (any case), else PNG.
+// False when the file cannot be written.
+bool SaveOverview(const repeats::OverviewPicture& picture, const QString& path);
+
+// The overview picture of the repeat search window (`Picture1`): shows the picture of the
+// last search, scaled to the widget.
+class RepeatsPicture : public QWidget {
+    Q_OBJECT
+  public:
+    explicit RepeatsPicture(QWidget* parent = nullptr);
+
+    void SetPicture(repeats::OverviewPicture picture);
+    const repeats::OverviewPicture& Picture() const { return picture_; }
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    repeats::OverviewPicture picture_;
+};
+
+}  // namespace amplora::gui
