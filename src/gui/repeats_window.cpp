@@ -17,7 +17,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <sstream>
@@ -466,14 +465,6 @@ void RepeatsWindow::showEvent(QShowEvent* event) {
 void AddRepeatsWindow(MainWindow& window) {
     QAction* item = window.Menu("&Search")->addAction("&Repeats");
     item->setObjectName("mnuRepeats");
-    auto* toolbar = window.findChild<QToolBar*>("Toolbar2");
-    QAction* button = new QAction("Repeats", &window);
-    button->setObjectName("ToolButton20");
-    button->setToolTip("Repeat Sequence Search");
-    if (toolbar != nullptr) {
-        toolbar->insertAction(window.findChild<QAction*>("ToolButton21"), button);
-    }
-    QObject::connect(button, &QAction::triggered, item, &QAction::trigger);
     QObject::connect(item, &QAction::triggered, &window, [&window] {
         auto* repeatsWindow = window.findChild<RepeatsWindow*>("Repeats");
         if (repeatsWindow == nullptr) repeatsWindow = new RepeatsWindow(window);

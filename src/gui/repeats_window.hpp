@@ -94,8 +94,8 @@ class RepeatsWindow : public QMainWindow {
     repeats::RepeatDatabase database_;
 };
 
-// Adds "&Repeats" to the Search menu and the toolbar button 20 "Repeat Sequence Search"; both
-// open the window, created on first use and kept.
+// Adds "&Repeats" (`mnuRepeats`, toolbar button 20 through the command map) to the Search menu:
+// it opens the window, created on first use and kept.
 void AddRepeatsWindow(MainWindow& window);
 
 }  // namespace amplora::gui
