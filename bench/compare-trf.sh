@@ -35,9 +35,9 @@ cd "$(dirname "$1")" && trf "$1" 2 7 7 80 10 50 500 -h -ngs
 SCRIPT
 chmod +x "$dir/trf.sh"
 
-measure "amplora 1 thread" "$amplora" repeats -q --threads 1 "$file"
+measure amplora-1-thread "$amplora" repeats -q --threads 1 "$file"
 amplora1_secs=$secs
-measure "amplora 2 threads" "$amplora" repeats -q --threads 2 "$file"
+measure amplora-2-threads "$amplora" repeats -q --threads 2 "$file"
 amplora2_secs=$secs
 measure trf "$dir/trf.sh" "$file"
 trf_secs=$secs
