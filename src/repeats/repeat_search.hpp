@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/progress.hpp"
 #include "repeats/repeat_block.hpp"
 #include "repeats/repeat_database.hpp"
 #include "repeats/repeat_settings.hpp"
 #include "repeats/simple_repeats.hpp"
-#include "base/progress.hpp"
 #include "seq/sequence_table.hpp"
 
 namespace amplora::repeats {

@@ -391,11 +391,10 @@ TEST_F(DesignCommandTest, SetReadsKeysAsTheSettingsFileDoes) {
     std::string text = shown.out;
     // With synchronising on, a side's key sets its twin too; in a file the right side's line
     // comes last, so the file changes both.
-    for (auto [from, to] : {std::pair{"LminTm = 55", "LminTm = 58"},
-                            std::pair{"RminTm = 55", "RminTm = 58"},
-                            std::pair{"KClConcentration(M) = 0.05", "KClConcentration(M) = 0.1"},
-                            std::pair{"LmaxCG = 65", "LmaxCG = 60"},
-                            std::pair{"RmaxCG = 65", "RmaxCG = 60"}}) {
+    for (auto [from, to] :
+         {std::pair{"LminTm = 55", "LminTm = 58"}, std::pair{"RminTm = 55", "RminTm = 58"},
+          std::pair{"KClConcentration(M) = 0.05", "KClConcentration(M) = 0.1"},
+          std::pair{"LmaxCG = 65", "LmaxCG = 60"}, std::pair{"RmaxCG = 65", "RmaxCG = 60"}}) {
         const size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, std::string(from).size(), to);
