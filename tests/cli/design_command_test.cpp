@@ -6,15 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.hpp"
-#include "report/xlsx_dump.hpp"
+#include "support/cli_run.hpp"
 #include "support/golden.hpp"
+#include "support/random_dna.hpp"
+#include "support/xlsx_reader.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -22,33 +21,12 @@ namespace {
 using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using amplora::testing::Amplora;
+using amplora::testing::CliRun;
 
-CliRun Amplora(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-// A reproducible gene-like DNA text: about half c and g, no base four times in a row.
+// A reproducible gene-like DNA text: no base four times in a row.
 std::string GeneLikeDna(uint32_t seed, size_t length) {
-    std::mt19937 random(seed);
-    static constexpr char kBases[] = {'a', 'c', 'g', 't'};
-    std::string dna;
-    while (dna.size() < length) {
-        const char base = kBases[random() % 4];
-        if (dna.size() >= 3 &&
-            std::all_of(dna.end() - 3, dna.end(), [&](char b) { return b == base; })) {
-            continue;
-        }
-        dna += base;
-    }
-    return dna;
+    return amplora::testing::RandomDna(seed, length, 3);
 }
 
 // Whether `text` holds `part`; a failure names the missing part, not the whole text.
@@ -162,23 +140,24 @@ TEST_F(DesignCommandTest, XmlParsesAndTheWorkbookHoldsItsThreeSheets) {
     const CliRun run = Amplora({"design", "--defaults", "--example", "--xml", xml, "--xlsx", xlsx});
     ASSERT_EQ(run.status, 0) << run.err;
 
-    using report::testing::CaptureCommand;
+    using amplora::testing::CommandText;
     if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
-        EXPECT_EQ(CaptureCommand("xmllint --noout '" + xml + "' 2>&1"), "");
-        EXPECT_EQ(CaptureCommand("xmllint --xpath 'string(/PCR/sequence/@id)' '" + xml + "'"),
+        EXPECT_EQ(CommandText("xmllint --noout '" + xml + "' 2>&1"), "");
+        EXPECT_EQ(CommandText("xmllint --xpath 'string(/PCR/sequence/@id)' '" + xml + "'"),
                   ">seq1\n");
-        EXPECT_EQ(CaptureCommand("xmllint --xpath "
-                                 "'string(/PCR/sequence/combination[1]/@id)' '" +
-                                 xml + "'"),
+        EXPECT_EQ(CommandText("xmllint --xpath "
+                              "'string(/PCR/sequence/combination[1]/@id)' '" +
+                              xml + "'"),
                   "1\n");
-        EXPECT_THAT(CaptureCommand("xmllint --xpath "
-                                   "'string(/PCR/sequence/primers/primer[1]/@name)' '" +
-                                   xml + "'"),
+        EXPECT_THAT(CommandText("xmllint --xpath "
+                                "'string(/PCR/sequence/primers/primer[1]/@name)' '" +
+                                xml + "'"),
                     ContainsRegex("^1F[0-9]+_[0-9]+\n$"));
     }
 
-    const std::string dump = report::testing::DumpXlsx(xlsx);
-    if (dump.empty()) GTEST_SKIP() << "no Python with openpyxl";
+    const auto read = amplora::testing::ReadXlsx(xlsx);
+    ASSERT_EQ(read.status, 0) << read.text;
+    const std::string& dump = read.text;
     EXPECT_TRUE(Holds(dump,
                       "sheet|Primers List\ncell|A1|'seq1 -op=false -ccm=wss<'|General|"
                       "Courier New|bold\n"));

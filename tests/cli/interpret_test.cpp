@@ -2,29 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.hpp"
+#include "support/cli_run.hpp"
 
 namespace amplora::cli {
 namespace {
 
-struct CliRun {
-    int status = 0;
-    std::string out, err;
-};
-
-CliRun Amplora(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    CliRun r;
-    r.status = RunCli(args, in, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
-}
+using amplora::testing::Amplora;
+using amplora::testing::CliRun;
 
 std::string Fixture(const std::string& name) {
     return std::string(AMPLORA_SOURCE_DIR) + "/tests/fixtures/input/" + name;

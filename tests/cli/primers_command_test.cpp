@@ -4,31 +4,20 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.hpp"
-#include "report/xlsx_dump.hpp"
+#include "support/cli_run.hpp"
 #include "support/golden.hpp"
+#include "support/xlsx_reader.hpp"
 
 namespace amplora::cli {
 namespace {
 
 using ::testing::HasSubstr;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Amplora(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using amplora::testing::Amplora;
+using amplora::testing::CliRun;
 
 const std::string kPrimerPairs = AMPLORA_SOURCE_DIR "/tests/fixtures/primer_pairs.fa";
 
@@ -59,15 +48,16 @@ TEST_F(PrimersCommandTest, XmlAndSpreadsheetHoldEveryPrimer) {
         Amplora({"primers", "--defaults", kPrimerPairs, "--xml", xml, "--xlsx", xlsx});
     ASSERT_EQ(run.status, 0) << run.err;
 
-    using report::testing::CaptureCommand;
+    using amplora::testing::CommandText;
     if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
-        EXPECT_EQ(CaptureCommand("xmllint --noout '" + xml + "' 2>&1"), "");
+        EXPECT_EQ(CommandText("xmllint --noout '" + xml + "' 2>&1"), "");
         EXPECT_EQ(
-            CaptureCommand("xmllint --xpath 'string(/primers_list/primer[84]/@id)' '" + xml + "'"),
+            CommandText("xmllint --xpath 'string(/primers_list/primer[84]/@id)' '" + xml + "'"),
             "pou5f1_r\n");
     }
-    const std::string dump = report::testing::DumpXlsx(xlsx);
-    if (dump.empty()) GTEST_SKIP() << "no Python with openpyxl";
+    const auto read = amplora::testing::ReadXlsx(xlsx);
+    ASSERT_EQ(read.status, 0) << read.text;
+    const std::string& dump = read.text;
     EXPECT_THAT(dump, HasSubstr("cell|H1|'Primer Quality (0-140)'|"));
     EXPECT_THAT(dump, HasSubstr("cell|A85|'pou5f1_r'|"));
 }

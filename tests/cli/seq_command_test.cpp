@@ -4,27 +4,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.hpp"
+#include "support/cli_run.hpp"
 
 namespace amplora::cli {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunAmplora(const std::vector<std::string>& args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using amplora::testing::Amplora;
+using amplora::testing::CliRun;
 
 const char* const kTwoRecords = ">seq1 2 5\nacgtacgt\n>seq2\nttgca\n";
 
@@ -56,14 +45,14 @@ TEST_F(SeqCommandTest, ToolsWriteTheirReports) {
          "Amplora TESTER\n2023-11-14 22:13:20\n\n Antisense Sequence \n\n>s \ntgcc\n"},
     };
     for (const auto& c : cases) {
-        const CliRun run = RunAmplora(c.args, c.input);
+        const CliRun run = Amplora(c.args, c.input);
         EXPECT_EQ(run.status, 0) << c.args[1] << ": " << run.err;
         EXPECT_EQ(run.out, c.expected) << c.args[1];
     }
 }
 
 TEST_F(SeqCommandTest, CrLfOnRequest) {
-    const CliRun run = RunAmplora({"seq", "join", "--no-info", "--crlf"}, kTwoRecords);
+    const CliRun run = Amplora({"seq", "join", "--no-info", "--crlf"}, kTwoRecords);
     EXPECT_EQ(run.out, ">\r\nacgtacgtttgca\r\n");
 }
 
@@ -71,7 +60,7 @@ TEST_F(SeqCommandTest, NoSequencesWritesNothing) {
     for (const char* command : {"seq", "order"}) {
         std::vector<std::string> args{command};
         if (std::string(command) == "seq") args.push_back("translate");
-        const CliRun run = RunAmplora(args, "");
+        const CliRun run = Amplora(args, "");
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_EQ(run.out, "") << command;
         EXPECT_NE(run.err, "") << command;
@@ -81,14 +70,14 @@ TEST_F(SeqCommandTest, NoSequencesWritesNothing) {
 TEST_F(SeqCommandTest, UsageErrors) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"seq"}, {"seq", "shuffle"}, {"seq", "clean", "--no-such-option"}}) {
-        const CliRun run = RunAmplora(args, kTwoRecords);
+        const CliRun run = Amplora(args, kTwoRecords);
         EXPECT_EQ(run.status, 2) << args.back();
         EXPECT_EQ(run.out, "") << args.back();
     }
 }
 
 TEST_F(SeqCommandTest, UnreadableFileFails) {
-    const CliRun run = RunAmplora({"seq", "clean", "/nonexistent/seqs.fa"}, "");
+    const CliRun run = Amplora({"seq", "clean", "/nonexistent/seqs.fa"}, "");
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("/nonexistent/seqs.fa"), std::string::npos);
 }
@@ -96,7 +85,7 @@ TEST_F(SeqCommandTest, UnreadableFileFails) {
 TEST_F(SeqCommandTest, OrderListToFile) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("amplora_order_" + std::to_string(::getpid()) + ".txt");
-    const CliRun run = RunAmplora({"order", "-o", path.string()}, ">fwd1\nacgtt\n>rev1\nggca\n");
+    const CliRun run = Amplora({"order", "-o", path.string()}, ">fwd1\nacgtt\n>rev1\nggca\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     std::ifstream file(path, std::ios::binary);

@@ -7,26 +7,16 @@
 #include <string>
 
 #include "base/line_ends.hpp"
-#include "cli/run_cli.hpp"
 #include "settings/settings_file.hpp"
+#include "support/cli_run.hpp"
 
 namespace amplora::cli {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliResult Amplora(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using amplora::testing::Amplora;
+using amplora::testing::CliRun;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -48,7 +38,7 @@ class SettingsCommand : public ::testing::Test {
 };
 
 TEST_F(SettingsCommand, ShowPrintsTheFileTextWithLineFeeds) {
-    CliResult run = Amplora({"settings", "show", "--defaults"});
+    CliRun run = Amplora({"settings", "show", "--defaults"});
     EXPECT_EQ(run.status, 0);
     std::string expected = settings::SaveOptionsText(settings::DataLoad());
     EXPECT_EQ(run.out, base::ToOutputLineEnds(expected, false));
@@ -71,7 +61,7 @@ TEST_F(SettingsCommand, SavedFileIsReadBackByEveryCommand) {
     EXPECT_NE(file.find("Rminprimerlen = 17\r\n"), std::string::npos);
     EXPECT_NE(file.find("PrimerConcentration(nM) = 300\r\n"), std::string::npos);
 
-    CliResult tags = Amplora({"tags", "current", "--settings", saved.string()});
+    CliRun tags = Amplora({"tags", "current", "--settings", saved.string()});
     EXPECT_EQ(tags.status, 0);
     EXPECT_EQ(tags.out.rfind(" -mnpl=17 -mxpl=23 -np=30", 0), 0u) << tags.out;
 }
@@ -84,14 +74,14 @@ TEST_F(SettingsCommand, DefaultsAreWrittenWhereAsked) {
 
 TEST_F(SettingsCommand, UnreadableSettingsFileIsAnError) {
     for (const std::string& path : {(dir_ / "missing.ini").string(), dir_.string()}) {
-        CliResult run = Amplora({"tags", "current", "--settings", path});
+        CliRun run = Amplora({"tags", "current", "--settings", path});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "amplora: cannot read settings file " + path + "\n");
         EXPECT_TRUE(run.out.empty());
     }
     const fs::path plainFile = dir_ / "plain";
     std::ofstream(plainFile) << "x";
-    CliResult save = Amplora({"settings", "save", (plainFile / "ampl.ini").string(), "--defaults"});
+    CliRun save = Amplora({"settings", "save", (plainFile / "ampl.ini").string(), "--defaults"});
     EXPECT_EQ(save.status, 1);
     EXPECT_EQ(save.err.rfind("amplora: cannot write ", 0), 0u);
     EXPECT_EQ(Amplora({"settings", "load"}).status, 2);
@@ -99,7 +89,7 @@ TEST_F(SettingsCommand, UnreadableSettingsFileIsAnError) {
 }
 
 TEST_F(SettingsCommand, TagHelp) {
-    CliResult run = Amplora({"tags", "help"});
+    CliRun run = Amplora({"tags", "help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
               "   /?                  (Optional) Load current options of PCR primers design");

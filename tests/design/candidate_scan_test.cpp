@@ -3,24 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <set>
 #include <string>
 
 #include "design/candidate_scan_sort.hpp"
 #include "design/design_sides.hpp"
 #include "seq/alphabet.hpp"
+#include "support/random_dna.hpp"
 
 namespace amplora::design {
 namespace {
 
-std::string RandomDna(uint32_t seed, size_t length) {
-    std::mt19937 random(seed);
-    static constexpr char kBases[] = {'a', 'c', 'g', 't'};
-    std::string dna(length, 'a');
-    for (char& base : dna) base = kBases[random() % 4];
-    return dna;
-}
+using amplora::testing::RandomDna;
 
 // Settings under which almost every window of random DNA passes: every test below narrows
 // one filter at a time.

@@ -2,25 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "base/progress.hpp"
 #include "seq/alphabet.hpp"
 #include "seq/translation.hpp"
 #include "settings/settings.hpp"
+#include "support/random_dna.hpp"
 
 namespace amplora::design {
 namespace {
 
-// A reproducible DNA text of `length` random bases.
-std::string GeneratedDna(uint32_t seed, size_t length) {
-    std::mt19937 random(seed);
-    static constexpr char kBases[] = {'a', 'c', 'g', 't'};
-    std::string dna(length, 'a');
-    for (char& base : dna) base = kBases[random() % 4];
-    return dna;
-}
+using amplora::testing::RandomDna;
 
 seq::SequenceRecord Record(const std::string& title, std::string dna) {
     return {">" + title + " \r\n", std::move(dna), ""};
@@ -67,7 +60,7 @@ void ExpectProductsBetweenTheirPrimers(const SequenceDesign& s, const std::strin
 }
 
 TEST(DesignPrimersTest, EveryPrimerSitsAtItsPositionOnItsStrand) {
-    const std::string dna = GeneratedDna(21, 1500);
+    const std::string dna = RandomDna(21, 1500);
     const std::string snp = dna.substr(700, 12);
     seq::SequenceTable table;
     for (const std::string& title :
@@ -91,7 +84,7 @@ TEST(DesignPrimersTest, EveryPrimerSitsAtItsPositionOnItsStrand) {
 }
 
 TEST(DesignPrimersTest, SnpPrimersEndOnTheSiteAndAMissingSiteIsNoted) {
-    const std::string dna = GeneratedDna(22, 1000);
+    const std::string dna = RandomDna(22, 1000);
     const std::string site = dna.substr(500, 10);  // bases 501..510
     seq::SequenceTable table;
     table.Append(Record("snp -q=1 -snp=" + site + " ", dna));
@@ -113,7 +106,7 @@ TEST(DesignPrimersTest, SnpPrimersEndOnTheSiteAndAMissingSiteIsNoted) {
 }
 
 TEST(DesignPrimersTest, FixedPrimers) {
-    const std::string dna = GeneratedDna(23, 1000);
+    const std::string dna = RandomDna(23, 1000);
     const std::string reverse = seq::StrandConvert(dna.substr(799, 20), seq::kAntiReverse);
     struct Case {
         std::string tags;
@@ -140,8 +133,8 @@ TEST(DesignPrimersTest, FixedPrimers) {
 
 TEST(DesignPrimersTest, MultiplexNumbersCombinationsOverAllSequences) {
     seq::SequenceTable table;
-    table.Append(Record("first", GeneratedDna(24, 1200)));
-    table.Append(Record("second", GeneratedDna(25, 1200)));
+    table.Append(Record("first", RandomDna(24, 1200)));
+    table.Append(Record("second", RandomDna(25, 1200)));
     DesignResult result = RunDesign(table, PanelMode::Multiplex);
     const auto& first = result.Sequences[0].Combinations;
     const auto& second = result.Sequences[1].Combinations;
@@ -161,7 +154,7 @@ TEST(DesignPrimersTest, MultiplexNumbersCombinationsOverAllSequences) {
 
 TEST(DesignPrimersTest, MultiplexDesignsASingleSequenceTwice) {
     seq::SequenceTable table;
-    table.Append(Record("only", GeneratedDna(26, 1000)));
+    table.Append(Record("only", RandomDna(26, 1000)));
     DesignResult result = RunDesign(table, PanelMode::Multiplex);
     EXPECT_EQ(result.SequenceCount, 2);
     ASSERT_EQ(result.Sequences.size(), 2u);
@@ -173,11 +166,11 @@ TEST(DesignPrimersTest, MultiplexDesignsASingleSequenceTwice) {
 
 TEST(DesignPrimersTest, GroupModeMarksPrimersBeforePairing) {
     // Sequences 1 and 2 share their first 600 bases; sequence 3 shares nothing.
-    const std::string shared = GeneratedDna(30, 600);
+    const std::string shared = RandomDna(30, 600);
     seq::SequenceTable table;
-    table.Append(Record("one", shared + GeneratedDna(31, 600)));
-    table.Append(Record("two", shared + GeneratedDna(32, 600)));
-    table.Append(Record("three", GeneratedDna(33, 1200)));
+    table.Append(Record("one", shared + RandomDna(31, 600)));
+    table.Append(Record("two", shared + RandomDna(32, 600)));
+    table.Append(Record("three", RandomDna(33, 1200)));
     DesignResult result = RunDesign(table, PanelMode::GroupSpecific);
     const SequenceDesign& one = result.Sequences[0];
     size_t kept = 0, dropped = 0;
@@ -220,7 +213,7 @@ TEST(DesignPrimersTest, ResultDoesNotDependOnTheNumberOfThreads) {
     static const char* kTags[] = {"", "-ipcr", "-np=5", "(100-300)", "-op=false", "-lq=90 "};
     for (uint32_t i = 0; i < 200; ++i) {
         table.Append(Record("s" + std::to_string(i) + " -np=6 -npc=4 " + kTags[i % 6],
-                            GeneratedDna(1000 + i, 200 + (i * 37) % 300)));
+                            RandomDna(1000 + i, 200 + (i * 37) % 300)));
     }
     DesignResult one = RunDesign(table, PanelMode::Multiplex, 1);
     DesignResult two = RunDesign(table, PanelMode::Multiplex, 2);
@@ -253,7 +246,7 @@ TEST(DesignPrimersTest, ResultDoesNotDependOnTheNumberOfThreads) {
 
 TEST(DesignPrimersTest, CancelledRunThrows) {
     seq::SequenceTable table;
-    table.Append(Record("one", GeneratedDna(27, 500)));
+    table.Append(Record("one", RandomDna(27, 500)));
     settings::Settings settings = settings::DataLoad();
     PcrPanel panel;
     base::NullProgress progress;

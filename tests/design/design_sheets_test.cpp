@@ -4,31 +4,10 @@
 
 #include "design/design_report_fixture.hpp"
 #include "support/external_reader.hpp"
+#include "support/xlsx_reader.hpp"
 
 namespace amplora::design {
 namespace {
-
-// Prints every sheet's name and the fonts of its cells, then each non-empty row as
-// "row: value|value|..." with bold rows marked "*" and number formats after "@".
-constexpr const char* kWorkbookDump = R"(
-import sys
-import openpyxl
-book = openpyxl.load_workbook(sys.argv[1])
-for ws in book.worksheets:
-    fonts = {c.font.name for row in ws.iter_rows() for c in row if c.value is not None}
-    print('sheet', ws.title, *sorted(fonts))
-    for row in ws.iter_rows():
-        cells = [c for c in row if c.value is not None]
-        if not cells:
-            continue
-        def shown(c):
-            text = f'{round(c.value, 3):g}' if isinstance(c.value, float) else str(c.value)
-            if c.number_format != 'General':
-                text += '@' + c.number_format
-            return text
-        bold = '*' if cells[0].font.b else ''
-        print(f'{row[0].row}{bold}: ' + '|'.join(shown(c) for c in row))
-)";
 
 TEST(DesignSheetsTest, WorkbookReadsBackWithItsSheetsRowsAndFormats) {
     DesignResult result = testing::SmallDesignResult();
@@ -36,7 +15,7 @@ TEST(DesignSheetsTest, WorkbookReadsBackWithItsSheetsRowsAndFormats) {
     AddDesignSheets(workbook, result);
     const std::string path = amplora::testing::ScratchPath("design.xlsx");
     workbook.Save(path);
-    amplora::testing::CommandOutput dump = amplora::testing::RunPython(kWorkbookDump, path);
+    const auto dump = amplora::testing::ReadXlsx(path, amplora::testing::XlsxView::Rows);
     ASSERT_EQ(dump.status, 0) << dump.text;
     EXPECT_EQ(
         dump.text,

@@ -2,23 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 
 #include "oligo/melting_temperature.hpp"
 #include "seq/alphabet.hpp"
+#include "support/random_dna.hpp"
 
 namespace amplora::design {
 namespace {
 
 const std::string& Dna() {
-    static const std::string dna = [] {
-        std::mt19937 random(11);
-        static constexpr char kBases[] = {'a', 'c', 'g', 't'};
-        std::string text(1200, 'a');
-        for (char& base : text) base = kBases[random() % 4];
-        return text;
-    }();
+    static const std::string dna = amplora::testing::RandomDna(11, 1200);
     return dna;
 }
 

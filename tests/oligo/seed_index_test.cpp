@@ -7,18 +7,14 @@
 
 #include "oligo/binding_sites.hpp"
 #include "seq/alphabet.hpp"
+#include "support/random_dna.hpp"
 
 namespace amplora::oligo {
 namespace {
 
 // A template long enough to be indexed: pseudo-random bases with a few other characters.
 std::string LongTemplate() {
-    std::string text;
-    uint32_t state = 99;
-    for (int i = 0; i < 3000; ++i) {
-        state = state * 1664525u + 1013904223u;
-        text += "acgt"[state >> 30];
-    }
+    std::string text = amplora::testing::RandomDna(99, 3000);
     text.replace(500, 7, "acgnacg");
     text.replace(900, 4, "-<= ");
     text.replace(2990, 7, "ACGTacg");

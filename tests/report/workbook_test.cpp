@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "report/xlsx_dump.hpp"
+#include "support/xlsx_reader.hpp"
 
 namespace amplora::report {
 namespace {
@@ -49,10 +49,10 @@ TEST(Workbook, WritesCellsFormatsAndFontsThatASpreadsheetReads) {
 
     const auto path = std::filesystem::temp_directory_path() / "amplora_workbook_test.xlsx";
     book.Save(path.string());
-    const std::string dump = testing::DumpXlsx(path.string());
+    const auto dump = amplora::testing::ReadXlsx(path.string());
     std::filesystem::remove(path);
-    if (dump.empty()) GTEST_SKIP() << "no Python with openpyxl";
-    EXPECT_EQ(dump,
+    ASSERT_EQ(dump.status, 0) << dump.text;
+    EXPECT_EQ(dump.text,
               "sheet|Primers List\n"
               "cell|A1|'Name'|General|Courier New|bold\n"
               "cell|B1|'Tm'|General|Courier New|bold\n"

@@ -1,13 +1,9 @@
 #pragma once
 #include <string>
 
-namespace amplora::testing {
+#include "support/external_command.hpp"
 
-// What a command printed on stdout and its exit status.
-struct CommandOutput {
-    int status = -1;
-    std::string text;
-};
+namespace amplora::testing {
 
 // Runs `script` (Python 3 code) with the system Python and `argument` as sys.argv[1].
 CommandOutput RunPython(const std::string& script, const std::string& argument);

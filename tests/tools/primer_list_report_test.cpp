@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "base/line_ends.hpp"
-#include "report/xlsx_dump.hpp"
 #include "support/golden.hpp"
+#include "support/xlsx_reader.hpp"
 #include "tools/primer_list_fixture.hpp"
 
 namespace amplora::tools {
@@ -63,12 +63,11 @@ TEST(PrimerListReport, XmlParsesAndKeepsHostileNames) {
     const auto path = std::filesystem::temp_directory_path() / "amplora_primer_list_test.xml";
     std::ofstream(path, std::ios::binary) << xml.str();
     const std::string file = path.string();
-    using report::testing::CaptureCommand;
-    EXPECT_EQ(CaptureCommand("xmllint --noout '" + file + "' 2>&1"), "");
-    EXPECT_EQ(
-        CaptureCommand("xmllint --xpath 'string(/primers_list/primer[1]/@id)' '" + file + "'"),
-        "a&b <c> \"d\"\n");
-    EXPECT_EQ(CaptureCommand("xmllint --xpath 'count(/primers_list/primer)' '" + file + "'"),
+    using amplora::testing::CommandText;
+    EXPECT_EQ(CommandText("xmllint --noout '" + file + "' 2>&1"), "");
+    EXPECT_EQ(CommandText("xmllint --xpath 'string(/primers_list/primer[1]/@id)' '" + file + "'"),
+              "a&b <c> \"d\"\n");
+    EXPECT_EQ(CommandText("xmllint --xpath 'count(/primers_list/primer)' '" + file + "'"),
               "5\n");  // the primer without sequence is left out
     std::filesystem::remove(path);
 }
@@ -78,9 +77,10 @@ TEST(PrimerListReport, SheetHoldsTheDocumentedColumns) {
     AddPrimerListSheet(book, RunSmallList(CombinationMode::Individual));
     const auto path = std::filesystem::temp_directory_path() / "amplora_primer_list_test.xlsx";
     book.Save(path.string());
-    const std::string dump = report::testing::DumpXlsx(path.string());
+    const auto read = amplora::testing::ReadXlsx(path.string());
     std::filesystem::remove(path);
-    if (dump.empty()) GTEST_SKIP() << "no Python with openpyxl";
+    ASSERT_EQ(read.status, 0) << read.text;
+    const std::string& dump = read.text;
     EXPECT_THAT(dump, ::testing::StartsWith(
                           "sheet|Primers List\n"
                           "cell|A1|'Name'|General|Courier New|plain\n"
