@@ -4,33 +4,53 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
-#include "report/xlsx_dump.hpp"
+#include "support/xlsx_reader.hpp"
 
 namespace amplora::app {
 namespace {
 
-// Each row of the first sheet as name|length|the sequence cells joined, and the number of
-// sequence cells.
+// A cell value as dump_xlsx.py prints it, without the quotes of a text.
+std::string Unquoted(const std::string& value) {
+    const bool quoted = value.size() >= 2 && (value.front() == '\'' || value.front() == '"');
+    return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
+// Each row of the first sheet as name|length|the number of sequence cells|the sequence cells
+// joined, after the sheet's name.
 std::string SheetRows(const std::string& path) {
-    const std::string script =
-        "import sys, openpyxl\n"
-        "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-        "print(ws.title)\n"
-        "for row in ws.iter_rows(values_only=True):\n"
-        "    cells = [c for c in row[2:] if c is not None]\n"
-        "    print(f'{row[0]}|{row[1]}|{len(cells)}|' + ''.join(cells))\n";
-    return report::testing::CaptureCommand("/usr/bin/python3 -c \"" + script + "\" '" + path + "'");
+    const auto read = amplora::testing::ReadXlsx(path);
+    EXPECT_EQ(read.status, 0) << read.text;
+    std::string sheet;
+    std::map<int, std::vector<std::string>> rows;  // cells in column order
+    std::istringstream lines(read.text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("sheet|")) {
+            if (!sheet.empty()) break;
+            sheet = line.substr(6);
+        } else if (line.starts_with("cell|")) {
+            const size_t value = line.find('|', 5) + 1;
+            const std::string coordinate = line.substr(5, value - 6);
+            const int row = std::stoi(coordinate.substr(coordinate.find_first_of("0123456789")));
+            rows[row].push_back(Unquoted(line.substr(value, line.find('|', value) - value)));
+        }
+    }
+    std::string text = sheet + "\n";
+    for (const auto& [row, cells] : rows) {
+        text += cells[0] + "|" + cells[1] + "|" + std::to_string(cells.size() - 2) + "|";
+        for (size_t i = 2; i < cells.size(); ++i) text += cells[i];
+        text += "\n";
+    }
+    return text;
 }
 
 class SequenceSheetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (report::testing::CaptureCommand("/usr/bin/python3 -c 'import openpyxl' 2>&1 && echo ok")
-                .find("ok") == std::string::npos) {
-            GTEST_SKIP() << "python3-openpyxl is not installed";
-        }
         path_ = (std::filesystem::temp_directory_path() /
                  ("amplora_sheet_" + std::to_string(getpid()) + ".xlsx"))
                     .string();

@@ -4,28 +4,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.hpp"
+#include "support/cli_run.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::cli {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunAmplora(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using amplora::testing::Amplora;
+using amplora::testing::CliRun;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -70,7 +59,7 @@ TEST_F(NamesCommandTest, GoldenReportsOfOneFile) {
         std::filesystem::remove(remaining);
         if (remove) args.insert(args.end(), {"--remaining", remaining.string()});
         args.push_back(fixture_);
-        const CliRun r = RunAmplora(args);
+        const CliRun r = Amplora(args);
         std::string title;
         for (const auto& a : run) title += " " + a;
         ASSERT_EQ(r.status, 0) << title << ": " << r.err;
@@ -82,13 +71,13 @@ TEST_F(NamesCommandTest, GoldenReportsOfOneFile) {
 
 TEST_F(NamesCommandTest, RemainingIsWrittenEvenWhenNothingIsFoundOrLeft) {
     const std::filesystem::path remaining = dir_ / "left.txt";
-    CliRun none = RunAmplora(
+    CliRun none = Amplora(
         {"names", "filter", "zzz", "--remove", "--remaining", remaining.string(), "--no-info", "-"},
         ">a\nacgt\n");
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "");
     EXPECT_EQ(ReadFile(remaining), " \n>a \nacgt");
-    CliRun all = RunAmplora(
+    CliRun all = Amplora(
         {"names", "filter", "a", "--remove", "--remaining", remaining.string(), "--no-info", "-"},
         ">a\nacgt\n");
     EXPECT_EQ(all.out, ">a \nacgt\n");
@@ -112,7 +101,7 @@ TEST_F(NamesCommandTest, UsageAndInputErrors) {
          "amplora: cannot write"},
     };
     for (const auto& c : cases) {
-        const CliRun r = RunAmplora(c.args, ">a\nacgt\n");
+        const CliRun r = Amplora(c.args, ">a\nacgt\n");
         EXPECT_EQ(r.status, c.status) << c.args.back();
         EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
     }
@@ -120,8 +109,8 @@ TEST_F(NamesCommandTest, UsageAndInputErrors) {
 
 TEST_F(NamesCommandTest, EmptySearchTextWritesNothing) {
     const std::filesystem::path remaining = dir_ / "none.txt";
-    CliRun r = RunAmplora(
-        {"names", "filter", "", "--remove", "--remaining", remaining.string(), "-"}, ">a\nac\n");
+    CliRun r = Amplora({"names", "filter", "", "--remove", "--remaining", remaining.string(), "-"},
+                       ">a\nac\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(std::filesystem::exists(remaining));

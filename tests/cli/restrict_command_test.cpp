@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.hpp"
+#include "support/cli_run.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::cli {
@@ -17,18 +17,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Amplora(const std::vector<std::string>& args, const std::string& input = "") {
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using amplora::testing::Amplora;
+using amplora::testing::CliRun;
 
 const std::string kSmall = AMPLORA_SOURCE_DIR "/tests/fixtures/restriction_small.fa";
 
