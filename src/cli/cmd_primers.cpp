@@ -13,8 +13,8 @@
 #include "cli/workbook_output.hpp"
 #include "cli/workspace_input.hpp"
 #include "report/workbook.hpp"
+#include "tools/primer_list_check.hpp"
 #include "tools/primer_list_report.hpp"
-#include "tools/primer_list_test.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -65,7 +65,7 @@ tools::PrimerListResult RunWithProgress(CliContext& ctx, const seq::SequenceTabl
                                         const oligo::ReactionConditions& conditions) {
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Testing primers");
-    return tools::RunPrimerListTest(table, parameters, conditions, *progress, ctx.common.threads);
+    return tools::RunPrimerListCheck(table, parameters, conditions, *progress, ctx.common.threads);
 }
 
 int RunPrimers(CliContext& ctx, PrimersOptions& options) {

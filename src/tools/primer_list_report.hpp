@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "report/workbook.hpp"
-#include "tools/primer_list_test.hpp"
+#include "tools/primer_list_check.hpp"
 
 namespace amplora::tools {
 

@@ -22,7 +22,7 @@ PrimerListResult RunSmallList(CombinationMode mode, int selected = 1, bool allTm
     p.selected = selected;
     p.allTmShow = allTm;
     base::NullProgress progress;
-    return RunPrimerListTest(testing::SmallPrimerList(), p, oligo::ReactionConditions{}, progress);
+    return RunPrimerListCheck(testing::SmallPrimerList(), p, oligo::ReactionConditions{}, progress);
 }
 
 TEST(PrimerListReport, LayoutOfEveryCombinationMode) {
@@ -60,7 +60,7 @@ TEST(PrimerListReport, XmlParsesAndKeepsHostileNames) {
     result.properties[0].name = "a&b <c> \"d\"";
     std::ostringstream xml;
     WritePrimerListXml(xml, result);
-    const auto path = std::filesystem::temp_directory_path() / "amplora_primer_list_test.xml";
+    const auto path = std::filesystem::temp_directory_path() / "amplora_primer_list_check.xml";
     std::ofstream(path, std::ios::binary) << xml.str();
     const std::string file = path.string();
     using amplora::testing::CommandText;
@@ -75,7 +75,7 @@ TEST(PrimerListReport, XmlParsesAndKeepsHostileNames) {
 TEST(PrimerListReport, SheetHoldsTheDocumentedColumns) {
     report::Workbook book;
     AddPrimerListSheet(book, RunSmallList(CombinationMode::Individual));
-    const auto path = std::filesystem::temp_directory_path() / "amplora_primer_list_test.xlsx";
+    const auto path = std::filesystem::temp_directory_path() / "amplora_primer_list_check.xlsx";
     book.Save(path.string());
     const auto read = amplora::testing::ReadXlsx(path.string());
     std::filesystem::remove(path);

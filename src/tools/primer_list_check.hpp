@@ -68,14 +68,14 @@ struct PrimerListResult {
     std::vector<PrimerProperties> properties;
 };
 
-// The primer list test: the records of `table` are the primers (title and `Dna`). Runs the
-// dimer passes of `parameters.mode` with DimerSearch and computes every property block; Tm
+// The primer list check ("Primers Test"): the records of `table` are the primers (title and `Dna`).
+// Runs the dimer passes of `parameters.mode` with DimerSearch and computes every property block; Tm
 // values use `conditions`. The primers are shared out over `threads` workers (0: the
 // machine's cores); the result is the same for any number. Reports progress 0..N per pass
 // and throws base::OperationCancelled when cancelled between primers.
-PrimerListResult RunPrimerListTest(const seq::SequenceTable& table,
-                                   const PrimerListParameters& parameters,
-                                   const oligo::ReactionConditions& conditions,
-                                   base::Progress& progress, int32_t threads = 0);
+PrimerListResult RunPrimerListCheck(const seq::SequenceTable& table,
+                                    const PrimerListParameters& parameters,
+                                    const oligo::ReactionConditions& conditions,
+                                    base::Progress& progress, int32_t threads = 0);
 
 }  // namespace amplora::tools

@@ -15,10 +15,10 @@ class MainWindow;
 // field or box, and new settings, rerun the two-oligo check with the window's reaction
 // conditions;
 // `CleanOligos` empties both fields.
-class PrimerTestPanel : public QWidget {
+class TwoOligoPanel : public QWidget {
     Q_OBJECT
   public:
-    explicit PrimerTestPanel(MainWindow& window);
+    explicit TwoOligoPanel(MainWindow& window);
 
   private:
     QLineEdit* AddOligoField(QFormLayout* form, const char* name, const QString& caption);

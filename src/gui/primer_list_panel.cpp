@@ -1,4 +1,4 @@
-#include "gui/primers_test_panel.hpp"
+#include "gui/primer_list_panel.hpp"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -19,8 +19,8 @@
 #include "gui/panel_widgets.hpp"
 #include "gui/report_handoff.hpp"
 #include "seq/alphabet.hpp"
+#include "tools/primer_list_check.hpp"
 #include "tools/primer_list_report.hpp"
-#include "tools/primer_list_test.hpp"
 
 namespace amplora::gui {
 namespace {
@@ -60,8 +60,8 @@ ReportBundle PrimerListBundle(const tools::PrimerListResult& result,
 
 }  // namespace
 
-PrimersTestPanel::PrimersTestPanel(MainWindow& window) : window_(window) {
-    setObjectName("PrimersTestPanel");
+PrimerListPanel::PrimerListPanel(MainWindow& window) : window_(window) {
+    setObjectName("PrimerListPanel");
     auto* layout = new QVBoxLayout(this);
 
     auto* dimers = new QGroupBox("Dimer search", this);
@@ -89,24 +89,24 @@ PrimersTestPanel::PrimersTestPanel(MainWindow& window) : window_(window) {
 
     auto* run = new QPushButton("Run", this);
     run->setObjectName("RunPrimerList");
-    connect(run, &QPushButton::clicked, this, &PrimersTestPanel::Run);
+    connect(run, &QPushButton::clicked, this, &PrimerListPanel::Run);
     layout->addWidget(run, 0, Qt::AlignRight);
     layout->addStretch(1);
 
-    connect(&window, &MainWindow::TableChanged, this, &PrimersTestPanel::TableChanged);
+    connect(&window, &MainWindow::TableChanged, this, &PrimerListPanel::TableChanged);
 }
 
-void PrimersTestPanel::showEvent(QShowEvent* event) {
+void PrimerListPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (listStale_) FillList();
 }
 
-void PrimersTestPanel::TableChanged() {
+void PrimerListPanel::TableChanged() {
     listStale_ = true;
     if (isVisible()) FillList();
 }
 
-QWidget* PrimersTestPanel::BuildModes() {
+QWidget* PrimerListPanel::BuildModes() {
     auto* frame = new QGroupBox("Type of Primers Combination", this);
     auto* layout = new QVBoxLayout(frame);
     modes_ = new QButtonGroup(frame);
@@ -129,7 +129,7 @@ QWidget* PrimersTestPanel::BuildModes() {
     return frame;
 }
 
-QCheckBox* PrimersTestPanel::MirrorSwitch(const char* name, QAction* menuSwitch) {
+QCheckBox* PrimerListPanel::MirrorSwitch(const char* name, QAction* menuSwitch) {
     auto* box = new QCheckBox(menuSwitch->text(), this);
     box->setObjectName(name);
     box->setChecked(menuSwitch->isChecked());
@@ -138,7 +138,7 @@ QCheckBox* PrimersTestPanel::MirrorSwitch(const char* name, QAction* menuSwitch)
     return box;
 }
 
-void PrimersTestPanel::FillList() {
+void PrimerListPanel::FillList() {
     const int selected = list_->currentRow();
     QStringList names;
     for (const seq::SequenceRecord& record : window_.Workspace().Table()) {
@@ -150,7 +150,7 @@ void PrimersTestPanel::FillList() {
     listStale_ = false;
 }
 
-void PrimersTestPanel::Run() {
+void PrimerListPanel::Run() {
     const seq::SequenceTable& table = window_.Workspace().Table();
     if (table.Count() == 0) return;
     tools::PrimerListParameters parameters;
@@ -165,7 +165,7 @@ void PrimersTestPanel::Run() {
                    conditions = window_.Settings().conditions,
                    options = window_.ReportPreferences()](base::Progress& progress) {
                       return PrimerListBundle(
-                          tools::RunPrimerListTest(*table, parameters, conditions, progress),
+                          tools::RunPrimerListCheck(*table, parameters, conditions, progress),
                           options);
                   });
 }

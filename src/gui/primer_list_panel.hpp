@@ -17,10 +17,10 @@ class MainWindow;
 // selection is the primer of "All primers against Selected:"; `ClearPrimerList` empties it),
 // `allTmShow`, and the report switches `ExcelView` and `XMLview`, which mirror the View menu.
 // "Run" (`RunPrimerList`) tests the list off the window thread and opens the report.
-class PrimersTestPanel : public QWidget {
+class PrimerListPanel : public QWidget {
     Q_OBJECT
   public:
-    explicit PrimersTestPanel(MainWindow& window);
+    explicit PrimerListPanel(MainWindow& window);
 
   protected:
     void showEvent(QShowEvent* event) override;

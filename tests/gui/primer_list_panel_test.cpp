@@ -22,7 +22,7 @@ using amplora::gui::LongTask;
 using amplora::gui::MainWindow;
 using amplora::gui::ReportViewer;
 
-class PrimersTestPanelTest : public QObject {
+class PrimerListPanelTest : public QObject {
     Q_OBJECT
 
   private:
@@ -128,5 +128,5 @@ class PrimersTestPanelTest : public QObject {
     }
 };
 
-QTEST_MAIN(PrimersTestPanelTest)
-#include "primers_test_panel_test.moc"
+QTEST_MAIN(PrimerListPanelTest)
+#include "primer_list_panel_test.moc"

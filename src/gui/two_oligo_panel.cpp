@@ -1,4 +1,4 @@
-#include "gui/primer_test_panel.hpp"
+#include "gui/two_oligo_panel.hpp"
 
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -24,8 +24,8 @@ QString FromStd(const std::string& text) {
 
 }  // namespace
 
-PrimerTestPanel::PrimerTestPanel(MainWindow& window) : window_(window) {
-    setObjectName("PrimerTestPanel");
+TwoOligoPanel::TwoOligoPanel(MainWindow& window) : window_(window) {
+    setObjectName("TwoOligoPanel");
     auto* layout = new QVBoxLayout(this);
 
     auto* oligos = new QGroupBox("Oligonucleotides (5'->3')", this);
@@ -86,17 +86,17 @@ PrimerTestPanel::PrimerTestPanel(MainWindow& window) : window_(window) {
     layout->addStretch(1);
 
     for (QLineEdit* box : {olig1_, olig2_, similar_, end3_, internal_}) {
-        connect(box, &QLineEdit::textChanged, this, &PrimerTestPanel::Rerun);
+        connect(box, &QLineEdit::textChanged, this, &TwoOligoPanel::Rerun);
     }
-    connect(&window, &MainWindow::SettingsChanged, this, &PrimerTestPanel::Rerun);
+    connect(&window, &MainWindow::SettingsChanged, this, &TwoOligoPanel::Rerun);
     connect(clean, &QPushButton::clicked, this, [this] {
         olig1_->clear();
         olig2_->clear();
     });
 }
 
-QLineEdit* PrimerTestPanel::AddOligoField(QFormLayout* form, const char* name,
-                                          const QString& caption) {
+QLineEdit* TwoOligoPanel::AddOligoField(QFormLayout* form, const char* name,
+                                        const QString& caption) {
     auto* field = new QLineEdit(form->parentWidget());
     field->setObjectName(name);
     field->setFont(SequenceFont());
@@ -104,7 +104,7 @@ QLineEdit* PrimerTestPanel::AddOligoField(QFormLayout* form, const char* name,
     return field;
 }
 
-void PrimerTestPanel::Rerun() {
+void TwoOligoPanel::Rerun() {
     tools::TwoOligoParameters parameters;
     parameters.OligosSimilar = ParseBox(similar_);
     parameters.Oligos3End = ParseBox(end3_);

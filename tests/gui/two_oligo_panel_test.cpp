@@ -10,7 +10,7 @@
 
 using amplora::gui::MainWindow;
 
-class PrimerTestPanelTest : public QObject {
+class TwoOligoPanelTest : public QObject {
     Q_OBJECT
 
   private:
@@ -92,5 +92,5 @@ class PrimerTestPanelTest : public QObject {
     }
 };
 
-QTEST_MAIN(PrimerTestPanelTest)
-#include "primer_test_panel_test.moc"
+QTEST_MAIN(TwoOligoPanelTest)
+#include "two_oligo_panel_test.moc"

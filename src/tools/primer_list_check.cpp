@@ -1,4 +1,4 @@
-#include "tools/primer_list_test.hpp"
+#include "tools/primer_list_check.hpp"
 
 #include <optional>
 
@@ -102,10 +102,10 @@ PrimerProperties PropertiesOf(int32_t index, const ListedPrimer& primer, bool al
 
 }  // namespace
 
-PrimerListResult RunPrimerListTest(const seq::SequenceTable& table,
-                                   const PrimerListParameters& parameters,
-                                   const oligo::ReactionConditions& conditions,
-                                   base::Progress& progress, int32_t threads) {
+PrimerListResult RunPrimerListCheck(const seq::SequenceTable& table,
+                                    const PrimerListParameters& parameters,
+                                    const oligo::ReactionConditions& conditions,
+                                    base::Progress& progress, int32_t threads) {
     PrimerListResult result;
     result.mode = parameters.mode;
     result.allTmShow = parameters.allTmShow;

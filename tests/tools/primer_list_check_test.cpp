@@ -1,4 +1,4 @@
-#include "tools/primer_list_test.hpp"
+#include "tools/primer_list_check.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ Outline OutlineOf(const seq::SequenceTable& table, CombinationMode mode, int sel
     p.mode = mode;
     p.selected = selected;
     base::NullProgress progress;
-    const auto result = RunPrimerListTest(table, p, oligo::ReactionConditions{}, progress);
+    const auto result = RunPrimerListCheck(table, p, oligo::ReactionConditions{}, progress);
     Outline outline;
     for (const auto& block : result.dimers) {
         outline.headed.push_back(block.primer);
@@ -36,7 +36,7 @@ Outline OutlineOf(const seq::SequenceTable& table, CombinationMode mode, int sel
     return outline;
 }
 
-TEST(PrimerListTest, CombinationModesChooseTheTestedPairs) {
+TEST(PrimerListCheck, CombinationModesChooseTheTestedPairs) {
     // Primers: 1 egfr_f, 2 egfr_r (pairs with 1), 3 ecori_f (self-complementary), 4 probe,
     // 5 lone_f (no partner), 6 empty.
     const auto table = testing::SmallPrimerList();
@@ -71,19 +71,19 @@ TEST(PrimerListTest, CombinationModesChooseTheTestedPairs) {
     }
 }
 
-TEST(PrimerListTest, OnePrimerInModeAllGetsOnlyItsSelfTest) {
+TEST(PrimerListCheck, OnePrimerInModeAllGetsOnlyItsSelfTest) {
     seq::SequenceTable table;
     table.Append({">ecori_f \r\n", "ggaattcgcgaattccatgac", ""});
     const Outline outline = OutlineOf(table, CombinationMode::AllAgainstAll);
     EXPECT_EQ(outline.found, (Pairs{{1, 1}}));
 }
 
-TEST(PrimerListTest, PropertiesSkipPrimersWithoutSequence) {
+TEST(PrimerListCheck, PropertiesSkipPrimersWithoutSequence) {
     PrimerListParameters p;
     p.allTmShow = true;
     base::NullProgress progress;
     const auto result =
-        RunPrimerListTest(testing::SmallPrimerList(), p, oligo::ReactionConditions{}, progress);
+        RunPrimerListCheck(testing::SmallPrimerList(), p, oligo::ReactionConditions{}, progress);
     std::vector<int> listed;
     for (const auto& props : result.properties) listed.push_back(props.primer);
     EXPECT_EQ(listed, (std::vector<int>{1, 2, 3, 4, 5}));
@@ -93,12 +93,12 @@ TEST(PrimerListTest, PropertiesSkipPrimersWithoutSequence) {
     EXPECT_EQ(first.modelTm[oligo::kAllawi], first.tm);  // the settings' model is model 0
 }
 
-TEST(PrimerListTest, CancelStopsBetweenPrimers) {
+TEST(PrimerListCheck, CancelStopsBetweenPrimers) {
     PrimerListParameters p;
     base::NullProgress progress;
     progress.Cancel();
     EXPECT_THROW(
-        RunPrimerListTest(testing::SmallPrimerList(), p, oligo::ReactionConditions{}, progress),
+        RunPrimerListCheck(testing::SmallPrimerList(), p, oligo::ReactionConditions{}, progress),
         base::OperationCancelled);
 }
 
