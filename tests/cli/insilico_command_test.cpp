@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.hpp"
+#include "support/cli_run.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::cli {
@@ -12,8 +12,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-using testing::Amplora;
-using testing::CliRun;
+using amplora::testing::Amplora;
+using amplora::testing::CliRun;
 
 const std::string kPlasmid = AMPLORA_SOURCE_DIR "/tests/fixtures/insilico_plasmid.fa";
 

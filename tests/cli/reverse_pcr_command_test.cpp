@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "cli/cli_run.hpp"
+#include "support/cli_run.hpp"
 
 namespace amplora::cli {
 namespace {
 
-using testing::Amplora;
-using testing::CliRun;
+using amplora::testing::Amplora;
+using amplora::testing::CliRun;
 using ::testing::HasSubstr;
 
 // An inverted repeat of 21 bases: a product of 150 bases.
