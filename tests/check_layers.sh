@@ -18,9 +18,8 @@ LAYERS=(
   "cli gui"
   "cli_main"
 )
-# Same-layer includes that are allowed: "includer>included". seq>report holds only until the
-# Tools-menu text tools have moved from seq/ to tools/.
-PEERS=" tools>align repeats>align seq>report "
+# Same-layer includes that are allowed: "includer>included".
+PEERS=" tools>align repeats>align "
 
 declare -A layer
 for i in "${!LAYERS[@]}"; do
