@@ -1,14 +1,15 @@
 #include "support/external_reader.hpp"
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace amplora::testing {
 
 std::string ScratchPath(const std::string& name) {
-    return ::testing::TempDir() + "amplora_" + std::to_string(getpid()) + "_" + name;
+    const std::string file = "amplora_" + std::to_string(getpid()) + "_" + name;
+    return (std::filesystem::temp_directory_path() / file).string();
 }
 
 CommandOutput RunPython(const std::string& script, const std::string& argument) {
