@@ -31,5 +31,8 @@ CommandAction AddRepeatsCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddTmCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddInsilicoCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddReversePcrCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddAlignCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddClusterCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddSimilarityCommand(CLI::App& app, CliContext& ctx);
 
 }  // namespace amplora::cli

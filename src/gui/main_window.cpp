@@ -223,6 +223,15 @@ void MainWindow::InterpretNow() {
     emit TableChanged();
 }
 
+void MainWindow::ShowListText(std::string text) {
+    workspace_.EditOrNot = 0;
+    interpretation_->setChecked(false);
+    workspace_.SetBoxText(std::move(text));
+    ShowBoxText();
+    workspace_.EditOrNot = 1;
+    interpretation_->setChecked(true);
+}
+
 void MainWindow::OnMoleculeTypeChosen(int index) {
     if (interpretTimer_->isActive()) InterpretNow();
     auto type = index == 1 ? seq::MoleculeType::Protein : seq::MoleculeType::DnaRna;

@@ -81,6 +81,9 @@ class MainWindow : public QMainWindow {
     // Runs the interpretation at once on the box as it stands, without waiting for typing to
     // pause.
     void InterpretNow();
+    // Puts `text` into the sequence box with the interpretation switched off meanwhile, so the
+    // table stays as it is (the alignment search's capitals).
+    void ShowListText(std::string text);
     // Disables (busy) or enables the sequence box, the molecule-type list, the commands that
     // change the box and the tool panels while an analysis runs.
     void SetBusy(bool busy);

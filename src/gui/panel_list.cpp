@@ -1,5 +1,6 @@
 #include "gui/panel_list.hpp"
 
+#include "gui/clustering_panel.hpp"
 #include "gui/command_map.hpp"
 #include "gui/database_menu.hpp"
 #include "gui/help_menu.hpp"
@@ -27,6 +28,7 @@ void AddToolPanels(MainWindow& window) {
     AddInSilicoPanel(window);
     AddToolsMenu(window);
     AddRepeatsWindow(window);
+    AddAlignmentCommands(window);
     AddSettingsMenu(window);
     AddDatabaseMenu(window);
     AddHelpMenu(window);

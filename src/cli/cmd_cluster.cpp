@@ -1,0 +1,76 @@
+#include <memory>
+#include <new>
+#include <ostream>
+#include <sstream>
+
+#include "align/clustering.hpp"
+#include "app/workspace.hpp"
+#include "cli/commands.hpp"
+#include "cli/number_options.hpp"
+#include "cli/progress_output.hpp"
+#include "cli/workspace_input.hpp"
+
+namespace amplora::cli {
+namespace {
+
+// The command-line option of each panel box the run corrects.
+const char* OptionOfBox(const std::string& box) {
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"wSize", "--word"},
+        {"gSize", "--gap"},
+        {"fSize", "--filter"},
+        {"SecFilter", "--min-length"},
+    };
+    for (const auto& [name, option] : kNames) {
+        if (box == name) return option;
+    }
+    return "";
+}
+
+int RunCluster(CliContext& ctx, align::ClusterSettings& settings) {
+    try {
+        app::Workspace ws;
+        if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+        for (const align::SettingCorrection& c : align::CorrectClusterSettings(settings)) {
+            ctx.err << "amplora: " << OptionOfBox(c.box) << " runs with " << c.value << "\n";
+        }
+        if (ws.Table().Count() == 0) {
+            ctx.err << "amplora: nothing to cluster: no sequence in the list\n";
+            return 0;
+        }
+        std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
+        progress->SetStatus("Clustering");
+        std::ostringstream text;
+        align::RunClustering(text, ws.Table(), ws.MoleculeType(), settings, *progress,
+                             ctx.common.threads);
+        return WriteReport(ctx, std::move(text).str());
+    } catch (const std::bad_alloc&) {
+        ctx.err << "amplora: out of memory\n";
+        return 1;
+    }
+}
+
+}  // namespace
+
+CommandAction AddClusterCommand(CLI::App& app, CliContext& ctx) {
+    auto* sub = app.add_subcommand(
+        "cluster",
+        "clustering: each sequence with the later ones it shares a similar stretch with");
+    AddCommonOptions(*sub, ctx.common);
+    auto settings = std::make_shared<align::ClusterSettings>();
+    AddWholeOption(*sub, "--word", settings->wSize, "initial searching word size, K (default 5)");
+    AddWholeOption(*sub, "--gap", settings->gSize, "gap size between strings (default 10)");
+    AddWholeOption(*sub, "--filter", settings->fSize,
+                   "filter minimal string length, K+1...N (default 15)");
+    AddDecimalOption(*sub, "--similarity", settings->SimilarText,
+                     "local similarity between strings, 50-100% (default 72)");
+    AddWholeOption(*sub, "--min-length", settings->SecFilter,
+                   "minimal alignment string length, K+2...N (default 30)");
+    sub->add_flag("--purpyr", settings->ClustPurin, "purine-pyrimidine's search (3 times slower)");
+    sub->add_flag("--show-sequences", settings->SeqExtract,
+                  "write the sequences under their titles");
+    sub->add_flag("!--no-alignment", settings->YesAlign, "write no alignments, only the clusters");
+    return [&ctx, settings] { return RunCluster(ctx, *settings); };
+}
+
+}  // namespace amplora::cli

@@ -1,0 +1,43 @@
+#include <memory>
+#include <new>
+#include <ostream>
+#include <sstream>
+
+#include "align/clustering.hpp"
+#include "app/workspace.hpp"
+#include "cli/commands.hpp"
+#include "cli/progress_output.hpp"
+#include "cli/workspace_input.hpp"
+
+namespace amplora::cli {
+namespace {
+
+int RunSimilarity(CliContext& ctx) {
+    try {
+        app::Workspace ws;
+        if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+        if (ws.Table().Count() < 2) {
+            ctx.err << "amplora: pair similarity needs at least two sequences\n";
+            return 0;
+        }
+        std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
+        progress->SetStatus("Pair similarity");
+        std::ostringstream text;
+        align::PairSimilarity(text, ws.Table(), *progress);
+        return WriteReport(ctx, std::move(text).str());
+    } catch (const std::bad_alloc&) {
+        ctx.err << "amplora: out of memory\n";
+        return 1;
+    }
+}
+
+}  // namespace
+
+CommandAction AddSimilarityCommand(CLI::App& app, CliContext& ctx) {
+    auto* sub = app.add_subcommand(
+        "similarity", "pair similarity: the sequences read as aligned rows, compared by position");
+    AddCommonOptions(*sub, ctx.common);
+    return [&ctx] { return RunSimilarity(ctx); };
+}
+
+}  // namespace amplora::cli

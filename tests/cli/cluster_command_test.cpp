@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/run_cli.hpp"
+#include "support/golden.hpp"
+
+namespace amplora::cli {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun Amplora(const std::vector<std::string>& args) {
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    setenv("AMPLORA_USER", "tester", 1);
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = RunCli(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+const std::string kList = AMPLORA_SOURCE_DIR "/tests/fixtures/cluster_list.fa";
+const std::string kOne = AMPLORA_SOURCE_DIR "/tests/fixtures/cluster_one.fa";
+const std::string kGaps = AMPLORA_SOURCE_DIR "/tests/fixtures/similarity_gaps.msf";
+
+TEST(ClusterCommand, GoldenReports) {
+    const struct {
+        const char* golden;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"cluster_list.txt", {"cluster", "--defaults", kList}},
+        {"cluster_one_sequence.txt", {"cluster", "--defaults", "--show-sequences", kOne}},
+        {"similarity_gaps.txt", {"similarity", "--defaults", kGaps}},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Amplora(c.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(amplora::testing::CompareGolden(c.golden, run.out), "");
+    }
+}
+
+TEST(ClusterCommand, ReportDoesNotDependOnThreads) {
+    const CliRun one = Amplora({"cluster", "--defaults", "--threads", "1", "--word", "4", kList});
+    const CliRun two = Amplora({"cluster", "--defaults", "--threads", "2", "--word", "4", kList});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, two.out);
+}
+
+TEST(ClusterCommand, OptionsAndFailures) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"cluster", "--defaults", "--word", "0", kList}, 0, "--word runs with 10"},
+        {{"cluster", "--defaults", "--gap", "0", kList}, 0, "--gap runs with 20"},
+        {{"cluster", "--defaults", "--filter", "3", kList}, 0, "--filter runs with 6"},
+        {{"cluster", "--defaults", "--min-length", "4", kList}, 0, "--min-length runs with 16"},
+        {{"cluster", "--defaults", "--word", "five", kList}, 2, "--word"},
+        {{"cluster", "--defaults", "/nonexistent/list.fa"}, 1, "/nonexistent/list.fa"},
+        {{"similarity", "--defaults", kOne}, 0, "at least two sequences"},
+        {{"similarity", "--defaults", "-o", "/nonexistent/dir/s.txt", kList},
+         1,
+         "/nonexistent/dir/s.txt"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = Amplora(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[2] << ": " << run.err;
+        EXPECT_THAT(run.err, HasSubstr(c.message));
+    }
+}
+
+}  // namespace
+}  // namespace amplora::cli
