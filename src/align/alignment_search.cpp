@@ -5,7 +5,6 @@
 
 #include "align/list_text.hpp"
 #include "align/search_report.hpp"
-#include "base/parallel_for.hpp"
 #include "report/line_printer.hpp"
 #include "report/stamp.hpp"
 #include "seq/alphabet.hpp"
@@ -78,8 +77,8 @@ std::string QueryStatus(const seq::SequenceTable& queries, seq::MoleculeType mol
 
 SearchResult FastSearch(const seq::SequenceTable& list, const seq::SequenceTable& queries,
                         seq::MoleculeType molecule, SearchSettings settings,
-                        const report::ReportOptions& options, base::Progress& progress,
-                        int32_t threads) {
+                        const report::ReportOptions& options, report::Progress& progress,
+                        int32_t workers, const TaskRunner& runner) {
     SearchResult result;
     if (queries.Count() == 0 || list.Count() == 0) return result;
     CorrectSearchSettings(settings);
@@ -94,14 +93,14 @@ SearchResult FastSearch(const seq::SequenceTable& list, const seq::SequenceTable
 
     SearchReportWriter writer(search, result.report);
     const int32_t count = queries.Count();
-    const int32_t workers = base::WorkerCount(threads, count);
     // Queries are aligned in batches on the workers and written in order after each batch,
     // so the report does not depend on the number of workers.
-    const int32_t batch = workers * 8;
+    const int32_t batch = std::max(workers, 1) * 8;
     std::vector<QueryAlignments> found(static_cast<size_t>(std::min(batch, count)));
     for (int32_t first = 0; first < count; first += batch) {
         const int32_t size = std::min(batch, count - first);
-        base::ParallelFor(size, workers, progress, [&](int32_t i) {
+        report::ThrowIfCancelled(progress);
+        RunTasks(runner, size, [&](int32_t i) {
             found[static_cast<size_t>(i)] =
                 AlignQuery(search, queries[first + i + 1], minLengths[first + i]);
         });

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "align/search_settings.hpp"
-#include "base/progress.hpp"
+#include "align/task_runner.hpp"
+#include "report/progress.hpp"
 #include "report/report_options.hpp"
 #include "seq/sequence_table.hpp"
 
@@ -36,13 +37,14 @@ struct SearchResult {
 
 // The alignment search (`FastSearch`): every query of `queries`, in each ticked orientation,
 // aligned against the whole of `list` joined into one text. `settings` are corrected first
-// (CorrectSearchSettings). Progress counts queries; the queries run on `threads` workers
-// (0: the machine's cores) and the report is the same for any number. Throws
-// base::OperationCancelled when cancelled. An empty query list or list gives an empty result.
+// (CorrectSearchSettings). Progress counts queries; the queries are aligned by `runner` in
+// batches of 8 per worker (`workers`, the runner's thread count) and written in order, so the
+// report is the same for any number. Throws report::OperationCancelled when cancelled. An empty
+// query list or list gives an empty result.
 SearchResult FastSearch(const seq::SequenceTable& list, const seq::SequenceTable& queries,
                         seq::MoleculeType molecule, SearchSettings settings,
-                        const report::ReportOptions& options, base::Progress& progress,
-                        int32_t threads = 1);
+                        const report::ReportOptions& options, report::Progress& progress,
+                        int32_t workers = 1, const TaskRunner& runner = {});
 
 // The list text as the main window's box holds it after a search with "Show uppercase
 // sequence": `list` joined as the search joins it, the `capitals` stretches in capital letters.

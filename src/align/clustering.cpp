@@ -7,7 +7,6 @@
 
 #include "align/alignment_blocks.hpp"
 #include "align/local_align.hpp"
-#include "base/parallel_for.hpp"
 #include "report/line_printer.hpp"
 #include "report/stamp.hpp"
 #include "seq/alphabet.hpp"
@@ -139,7 +138,8 @@ std::vector<SettingCorrection> CorrectClusterSettings(ClusterSettings& s) {
 }
 
 void RunClustering(std::ostream& out, const seq::SequenceTable& table, seq::MoleculeType molecule,
-                   ClusterSettings settings, base::Progress& progress, int32_t threads) {
+                   ClusterSettings settings, report::Progress& progress, int32_t workers,
+                   const TaskRunner& runner) {
     if (table.Count() == 0) return;
     CorrectClusterSettings(settings);
     // A list of one sequence is compared with a copy of itself, made in the run's own list.
@@ -156,18 +156,17 @@ void RunClustering(std::ostream& out, const seq::SequenceTable& table, seq::Mole
     p.Text(report::StandardHeader());
 
     ClusterRun run(list, molecule, settings);
-    const int32_t workers = base::WorkerCount(threads, count);
-    base::ParallelFor(count, workers, progress, [&](int32_t i) { run.Prepare(i + 1); });
+    RunTasks(runner, count, [&](int32_t i) { run.Prepare(i + 1); });
     // Sequences are compared in batches on the workers and written in order after each batch,
     // so the report does not depend on the number of workers.
     const int32_t last = count - 1;
-    const int32_t batch = workers * 4;
+    const int32_t batch = std::max(workers, 1) * 4;
     std::vector<std::vector<PairFound>> found(static_cast<size_t>(batch));
     for (int32_t first = 1; first <= last; first += batch) {
         const int32_t size = std::min(batch, last - first + 1);
-        base::ParallelFor(size, workers, progress, [&](int32_t k) {
-            found[static_cast<size_t>(k)] = run.Compare(first + k);
-        });
+        report::ThrowIfCancelled(progress);
+        RunTasks(runner, size,
+                 [&](int32_t k) { found[static_cast<size_t>(k)] = run.Compare(first + k); });
         for (int32_t k = 0; k < size; ++k) {
             run.Write(p, first + k, found[static_cast<size_t>(k)]);
             found[static_cast<size_t>(k)].clear();

@@ -8,17 +8,11 @@
 namespace amplora::align {
 namespace {
 
-std::string NumberText(float value) {
-    std::string text;
-    report::LinePrinter(text).Number(value);
-    return text.substr(1, text.size() - 2);
-}
-
 template <typename T>
 void Set(std::vector<SettingCorrection>& made, const char* box, T& field, T value) {
     field = value;
     if constexpr (std::is_same_v<T, float>) {
-        made.push_back({box, NumberText(value)});
+        made.push_back({box, SimilarityText(value)});
     } else {
         made.push_back({box, std::to_string(value)});
     }
@@ -30,6 +24,12 @@ int32_t PlusTwo(int32_t value) {
 }
 
 }  // namespace
+
+std::string SimilarityText(float value) {
+    std::string text;
+    report::LinePrinter(text).Number(value);
+    return text.substr(1, text.size() - 2);
+}
 
 float CorrectSimilarText(float value) {
     return value < 20 || value > 100 ? 80.0f : value;

@@ -37,6 +37,9 @@ struct SettingCorrection {
 // below 20 becomes 80; an output width below 10 becomes 500. Returns the corrections made.
 std::vector<SettingCorrection> CorrectSearchSettings(SearchSettings& settings);
 
+// The text a similarity box shows for `value` ("75", "72.5").
+std::string SimilarityText(float value);
+
 // The similarity box's own rule, applied when its editing ends: a value below 20 or above 100
 // is taken as 80.
 float CorrectSimilarText(float value);

@@ -7,6 +7,7 @@
 
 #include "align/alignment_collection.hpp"
 #include "align/alignment_search.hpp"
+#include "app/parallel_runner.hpp"
 #include "app/read_bytes.hpp"
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
@@ -116,11 +117,12 @@ int Search(CliContext& ctx, AlignOptions& options) {
                 << (queries.Count() == 0 ? "no query sequence" : "no sequence in the list") << "\n";
         return 0;
     }
-    std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
+    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Searching alignments");
-    const align::SearchResult result =
-        align::FastSearch(ws.Table(), queries, ws.MoleculeType(), settings,
-                          ReportOptionsOf(ctx.common), *progress, ctx.common.threads);
+    const int32_t workers = app::AnalysisWorkers(ctx.common.threads);
+    const align::SearchResult result = align::FastSearch(
+        ws.Table(), queries, ws.MoleculeType(), settings, ReportOptionsOf(ctx.common), *progress,
+        workers, app::ParallelRunner(workers, *progress));
     if (int status = WriteReport(ctx, result.report); status != 0) return status;
     if (!settings.CapsCheck) return 0;
     return WriteTextFile(ctx, options.uppercaseFile,

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "align/clustering.hpp"
+#include "app/parallel_runner.hpp"
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
 #include "cli/number_options.hpp"
@@ -38,11 +39,12 @@ int RunCluster(CliContext& ctx, align::ClusterSettings& settings) {
             ctx.err << "amplora: nothing to cluster: no sequence in the list\n";
             return 0;
         }
-        std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
+        std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
         progress->SetStatus("Clustering");
         std::ostringstream text;
-        align::RunClustering(text, ws.Table(), ws.MoleculeType(), settings, *progress,
-                             ctx.common.threads);
+        const int32_t workers = app::AnalysisWorkers(ctx.common.threads);
+        align::RunClustering(text, ws.Table(), ws.MoleculeType(), settings, *progress, workers,
+                             app::ParallelRunner(workers, *progress));
         return WriteReport(ctx, std::move(text).str());
     } catch (const std::bad_alloc&) {
         ctx.err << "amplora: out of memory\n";

@@ -18,6 +18,7 @@
 
 #include "align/alignment_collection.hpp"
 #include "align/alignment_search.hpp"
+#include "app/parallel_runner.hpp"
 #include "app/workspace.hpp"
 #include "gui/long_task.hpp"
 #include "gui/main_window.hpp"
@@ -31,19 +32,6 @@ namespace {
 
 QString FromStd(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-QString NumberText(float value) {
-    std::string text;
-    report::LinePrinter(text).Number(value);
-    return FromStd(std::string_view(text).substr(1, text.size() - 2));
-}
-
-QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption, bool checked) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setChecked(checked);
-    return box;
 }
 
 }  // namespace
@@ -145,8 +133,8 @@ QWidget* AlignmentSearchWindow::BuildSettings() {
                      "Minimal alignment string length, K+2...N:", QString::number(d.SecFilter));
     gSize_ = AddNumberBox(form, "gSize",
                           "Gap size between strings, 0...N, nt:", QString::number(d.gSize));
-    similarText_ = AddNumberBox(form, "SimilarText",
-                                "Local similarity, 50...100%:", NumberText(d.SimilarText));
+    similarText_ = AddNumberBox(form, "SimilarText", "Local similarity, 50...100%:",
+                                QString::fromStdString(align::SimilarityText(d.SimilarText)));
     outputWidth_ = AddNumberBox(form, "OutputWidth",
                                 "Output width, 10...5000, nt:", QString::number(d.OutputWidth));
     connect(similarText_, &QLineEdit::editingFinished, this,
@@ -196,7 +184,8 @@ void AlignmentSearchWindow::MoleculeChosen() {
 void AlignmentSearchWindow::SimilarityEdited() {
     const float value = seq::ParseDecimal(similarText_->text().toStdString());
     const float corrected = align::CorrectSimilarText(value);
-    if (corrected != value) similarText_->setText(NumberText(corrected));
+    if (corrected != value)
+        similarText_->setText(QString::fromStdString(align::SimilarityText(corrected)));
 }
 
 align::SearchSettings AlignmentSearchWindow::ReadSettings() const {
@@ -233,9 +222,11 @@ void AlignmentSearchWindow::Search() {
     auto bundle = std::make_shared<ReportBundle>();
     window_.Tasks().Start(
         "Alignment Search",
-        [=, options = window_.ReportPreferences()](base::Progress& progress) {
+        [=, options = window_.ReportPreferences()](report::Progress& progress) {
+            const int32_t workers = app::AnalysisWorkers(0);
             align::SearchResult result =
-                align::FastSearch(*table, *queries, molecule, settings, options, progress, 0);
+                align::FastSearch(*table, *queries, molecule, settings, options, progress, workers,
+                                  app::ParallelRunner(workers, progress));
             bundle->text = std::move(result.report);
             if (settings.CapsCheck) {
                 *capitals = align::UppercaseListText(*table, molecule, result.capitals);
@@ -275,7 +266,7 @@ void AlignmentSearchWindow::Collect() {
     RunBundleTask(window_, "Collecting to Excel Steet",
                   [report = std::string(bytes.constData(), bytes.size()),
                    table = std::make_shared<const seq::SequenceTable>(window_.Workspace().Table()),
-                   options = window_.ReportPreferences()](base::Progress&) {
+                   options = window_.ReportPreferences()](report::Progress&) {
                       const auto fragments = align::ReadCollectedFragments(report);
                       ReportBundle bundle;
                       bundle.text = align::CollectedListText(fragments, options);

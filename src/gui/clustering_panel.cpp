@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "align/clustering.hpp"
+#include "app/parallel_runner.hpp"
 #include "gui/alignment_search_window.hpp"
 #include "gui/main_window.hpp"
 #include "gui/panel_widgets.hpp"
@@ -21,22 +22,7 @@
 #include "seq/alphabet.hpp"
 
 namespace amplora::gui {
-namespace {
-
-QString NumberText(float value) {
-    std::string text;
-    report::LinePrinter(text).Number(value);
-    return QString::fromStdString(text.substr(1, text.size() - 2));
-}
-
-QCheckBox* CheckBox(QWidget* parent, const char* name, const char* caption, bool checked) {
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(name);
-    box->setChecked(checked);
-    return box;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 ClusteringPanel::ClusteringPanel(MainWindow& window) : window_(window) {
     setObjectName("ClusteringPanel");
@@ -50,9 +36,8 @@ ClusteringPanel::ClusteringPanel(MainWindow& window) : window_(window) {
                           "Gap size between strings, 0...N, nt:", QString::number(d.gSize));
     fSize_ = AddNumberBox(form, "fSize",
                           "Filter minimal string length, K+1...N:", QString::number(d.fSize));
-    similarText_ =
-        AddNumberBox(form, "SimilarText",
-                     "Local similarity between strings, 50-100%:", NumberText(d.SimilarText));
+    similarText_ = AddNumberBox(form, "SimilarText", "Local similarity between strings, 50-100%:",
+                                QString::fromStdString(align::SimilarityText(d.SimilarText)));
     secFilter_ =
         AddNumberBox(form, "SecFilter",
                      "Minimal alignment string length,  K+2...N:", QString::number(d.SecFilter));
@@ -88,18 +73,23 @@ void ClusteringPanel::Run() {
     }
     RunReportTask(window_, "Clustering",
                   [table = std::make_shared<const seq::SequenceTable>(table),
-                   molecule = window_.Workspace().MoleculeType(), s](base::Progress& progress) {
+                   molecule = window_.Workspace().MoleculeType(), s](report::Progress& progress) {
                       std::ostringstream out;
-                      align::RunClustering(out, *table, molecule, s, progress, 0);
+                      const int32_t workers = app::AnalysisWorkers(0);
+                      align::RunClustering(out, *table, molecule, s, progress, workers,
+                                           app::ParallelRunner(workers, progress));
                       return std::move(out).str();
                   });
 }
 
 void ClusteringPanel::RunPairSimilarity(MainWindow& window) {
-    if (window.Workspace().Table().Count() < 2) return;
+    if (window.Workspace().Table().Count() < 2) {
+        ShowWarning(&window, "Pair Sequences Similarity compares two sequences or more.");
+        return;
+    }
     RunReportTask(window, "Pair Sequences Similarity",
                   [table = std::make_shared<const seq::SequenceTable>(window.Workspace().Table())](
-                      base::Progress& progress) {
+                      report::Progress& progress) {
                       std::ostringstream out;
                       align::PairSimilarity(out, *table, progress);
                       return std::move(out).str();

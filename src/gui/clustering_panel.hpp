@@ -17,8 +17,8 @@ class ClusteringPanel : public QWidget {
   public:
     explicit ClusteringPanel(MainWindow& window);
 
-    // "Pair Sequences Similarity": the similarity matrix of the loaded list (at least two
-    // sequences), off the window thread.
+    // "Pair Sequences Similarity": the similarity matrix of the loaded list off the window
+    // thread; with fewer than two sequences a warning says so.
     static void RunPairSimilarity(MainWindow& window);
 
   private:
@@ -36,7 +36,8 @@ class ClusteringPanel : public QWidget {
 };
 
 // Adds the alignment commands to the main window: the Search menu's "Alignment Search" (the
-// window is made on first use and kept; the command map gives it toolbar button 19), the Alignment menu's
+// window is made on first use and kept; the command map gives it toolbar button 19), the Alignment
+// menu's
 // "&Clustering" (shows panel c5) and the Tools menu's "Pair Sequences Similarity".
 void AddAlignmentCommands(MainWindow& window);
 

@@ -1,5 +1,6 @@
 #include "gui/panel_widgets.hpp"
 
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,13 @@ QLabel* OutputLabel(QWidget* parent, const char* name) {
     label->setObjectName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
+}
+
+QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, bool checked) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setChecked(checked);
+    return box;
 }
 
 int ParseBox(const QLineEdit* box) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QCheckBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,9 @@ QLineEdit* AddNumberBox(QFormLayout* form, const char* name, const QString& capt
 
 // An output label named `name`: selectable text, empty at first.
 QLabel* OutputLabel(QWidget* parent, const char* name);
+
+// A check box named `name` with `caption`, ticked or not.
+QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, bool checked);
 
 // The whole number a panel box holds, read as the program reads every number box.
 int ParseBox(const QLineEdit* box);

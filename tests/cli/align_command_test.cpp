@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.hpp"
+#include "cli/cli_run.hpp"
 #include "report/xlsx_dump.hpp"
 #include "support/golden.hpp"
 
@@ -18,18 +18,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Amplora(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::Amplora;
+using testing::CliRun;
 
 const std::string kList = AMPLORA_SOURCE_DIR "/tests/fixtures/align_list.fa";
 const std::string kQueries = AMPLORA_SOURCE_DIR "/tests/fixtures/align_queries.fa";
@@ -39,8 +29,6 @@ const std::string kAllOrientations = "direct,antisense,reverse,antisense-reverse
 class AlignCommandTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-        setenv("AMPLORA_USER", "tester", 1);
         dir_ = std::filesystem::temp_directory_path() /
                ("amplora_align_cli_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);

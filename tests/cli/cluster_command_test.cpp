@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/run_cli.hpp"
+#include "cli/cli_run.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::cli {
@@ -14,20 +14,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun Amplora(const std::vector<std::string>& args) {
-    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
-    setenv("AMPLORA_USER", "tester", 1);
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = RunCli(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
+using testing::Amplora;
+using testing::CliRun;
 
 const std::string kList = AMPLORA_SOURCE_DIR "/tests/fixtures/cluster_list.fa";
 const std::string kOne = AMPLORA_SOURCE_DIR "/tests/fixtures/cluster_one.fa";
