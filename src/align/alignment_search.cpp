@@ -77,7 +77,7 @@ std::string QueryStatus(const seq::SequenceTable& queries, seq::MoleculeType mol
 
 SearchResult FastSearch(const seq::SequenceTable& list, const seq::SequenceTable& queries,
                         seq::MoleculeType molecule, SearchSettings settings,
-                        const report::ReportOptions& options, report::Progress& progress,
+                        const report::ReportOptions& options, base::Progress& progress,
                         int32_t workers, const TaskRunner& runner) {
     SearchResult result;
     if (queries.Count() == 0 || list.Count() == 0) return result;
@@ -99,7 +99,7 @@ SearchResult FastSearch(const seq::SequenceTable& list, const seq::SequenceTable
     std::vector<QueryAlignments> found(static_cast<size_t>(std::min(batch, count)));
     for (int32_t first = 0; first < count; first += batch) {
         const int32_t size = std::min(batch, count - first);
-        report::ThrowIfCancelled(progress);
+        base::ThrowIfCancelled(progress);
         RunTasks(runner, size, [&](int32_t i) {
             found[static_cast<size_t>(i)] =
                 AlignQuery(search, queries[first + i + 1], minLengths[first + i]);

@@ -6,7 +6,7 @@
 
 #include "align/search_settings.hpp"
 #include "align/task_runner.hpp"
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "report/report_options.hpp"
 #include "seq/sequence_table.hpp"
 
@@ -39,11 +39,11 @@ struct SearchResult {
 // aligned against the whole of `list` joined into one text. `settings` are corrected first
 // (CorrectSearchSettings). Progress counts queries; the queries are aligned by `runner` in
 // batches of 8 per worker (`workers`, the runner's thread count) and written in order, so the
-// report is the same for any number. Throws report::OperationCancelled when cancelled. An empty
+// report is the same for any number. Throws base::OperationCancelled when cancelled. An empty
 // query list or list gives an empty result.
 SearchResult FastSearch(const seq::SequenceTable& list, const seq::SequenceTable& queries,
                         seq::MoleculeType molecule, SearchSettings settings,
-                        const report::ReportOptions& options, report::Progress& progress,
+                        const report::ReportOptions& options, base::Progress& progress,
                         int32_t workers = 1, const TaskRunner& runner = {});
 
 // The list text as the main window's box holds it after a search with "Show uppercase

@@ -138,7 +138,7 @@ std::vector<SettingCorrection> CorrectClusterSettings(ClusterSettings& s) {
 }
 
 void RunClustering(std::ostream& out, const seq::SequenceTable& table, seq::MoleculeType molecule,
-                   ClusterSettings settings, report::Progress& progress, int32_t workers,
+                   ClusterSettings settings, base::Progress& progress, int32_t workers,
                    const TaskRunner& runner) {
     if (table.Count() == 0) return;
     CorrectClusterSettings(settings);
@@ -164,7 +164,7 @@ void RunClustering(std::ostream& out, const seq::SequenceTable& table, seq::Mole
     std::vector<std::vector<PairFound>> found(static_cast<size_t>(batch));
     for (int32_t first = 1; first <= last; first += batch) {
         const int32_t size = std::min(batch, last - first + 1);
-        report::ThrowIfCancelled(progress);
+        base::ThrowIfCancelled(progress);
         RunTasks(runner, size,
                  [&](int32_t k) { found[static_cast<size_t>(k)] = run.Compare(first + k); });
         for (int32_t k = 0; k < size; ++k) {

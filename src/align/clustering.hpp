@@ -5,7 +5,7 @@
 
 #include "align/search_settings.hpp"
 #include "align/task_runner.hpp"
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 #include "seq/sequence_table.hpp"
 
 namespace amplora::align {
@@ -34,16 +34,16 @@ std::vector<SettingCorrection> CorrectClusterSettings(ClusterSettings& settings)
 // of itself. Writes the report to `out` as it goes (CR LF line ends); progress counts
 // sequences; the comparisons are run by `runner` in batches of 4 per worker (`workers`) and
 // written in order, so the report is the same for any number. Throws
-// report::OperationCancelled when cancelled. An empty list writes nothing.
+// base::OperationCancelled when cancelled. An empty list writes nothing.
 void RunClustering(std::ostream& out, const seq::SequenceTable& list, seq::MoleculeType molecule,
-                   ClusterSettings settings, report::Progress& progress, int32_t workers = 1,
+                   ClusterSettings settings, base::Progress& progress, int32_t workers = 1,
                    const TaskRunner& runner = {});
 
 // Pair similarity ("Pair Sequences Similarity"): the names of the sequences, then the matrix of
 // position-by-position `BaseSimilarity` percentages of their `Dna` texts read as aligned rows
 // ("###.0" and a blank per cell, "-" for a pair with no column outside gaps). Writes to `out`
-// as it goes; progress counts rows; throws report::OperationCancelled when cancelled. A list of
+// as it goes; progress counts rows; throws base::OperationCancelled when cancelled. A list of
 // fewer than two sequences writes nothing.
-void PairSimilarity(std::ostream& out, const seq::SequenceTable& list, report::Progress& progress);
+void PairSimilarity(std::ostream& out, const seq::SequenceTable& list, base::Progress& progress);
 
 }  // namespace amplora::align

@@ -33,7 +33,7 @@ std::string Cell(const std::string& x, const std::string& y, const float* table)
 
 }  // namespace
 
-void PairSimilarity(std::ostream& out, const seq::SequenceTable& list, report::Progress& progress) {
+void PairSimilarity(std::ostream& out, const seq::SequenceTable& list, base::Progress& progress) {
     const int32_t count = list.Count();
     if (count < 2) return;
     report::LinePrinter p(out);
@@ -43,7 +43,7 @@ void PairSimilarity(std::ostream& out, const seq::SequenceTable& list, report::P
     const float* table = detail::BaseSimilarityTable();
     std::string row;
     for (int32_t i = 1; i <= count; ++i) {
-        report::ThrowIfCancelled(progress);
+        base::ThrowIfCancelled(progress);
         row.clear();
         for (int32_t j = 1; j <= count; ++j) {
             row += Cell(list[i].Dna, list[j].Dna, table);

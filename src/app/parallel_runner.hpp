@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "align/task_runner.hpp"
-#include "report/progress.hpp"
+#include "base/progress.hpp"
 
 namespace amplora::app {
 
@@ -10,8 +10,8 @@ namespace amplora::app {
 int32_t AnalysisWorkers(int32_t requested);
 
 // Runs an analysis's tasks on `workers` threads, each taking the next task when it is free;
-// stops taking tasks once `progress` is cancelled (then throws report::OperationCancelled).
+// stops taking tasks once `progress` is cancelled (then throws base::OperationCancelled).
 // `progress` must outlive the runner's use.
-align::TaskRunner ParallelRunner(int32_t workers, report::Progress& progress);
+align::TaskRunner ParallelRunner(int32_t workers, base::Progress& progress);
 
 }  // namespace amplora::app

@@ -117,7 +117,7 @@ int Search(CliContext& ctx, AlignOptions& options) {
                 << (queries.Count() == 0 ? "no query sequence" : "no sequence in the list") << "\n";
         return 0;
     }
-    std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+    std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Searching alignments");
     const int32_t workers = app::AnalysisWorkers(ctx.common.threads);
     const align::SearchResult result = align::FastSearch(

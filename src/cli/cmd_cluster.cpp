@@ -39,7 +39,7 @@ int RunCluster(CliContext& ctx, align::ClusterSettings& settings) {
             ctx.err << "amplora: nothing to cluster: no sequence in the list\n";
             return 0;
         }
-        std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+        std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
         progress->SetStatus("Clustering");
         std::ostringstream text;
         const int32_t workers = app::AnalysisWorkers(ctx.common.threads);

@@ -20,7 +20,7 @@ int RunSimilarity(CliContext& ctx) {
             ctx.err << "amplora: pair similarity needs at least two sequences\n";
             return 0;
         }
-        std::unique_ptr<report::Progress> progress = MakeProgress(ctx);
+        std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
         progress->SetStatus("Pair similarity");
         std::ostringstream text;
         align::PairSimilarity(text, ws.Table(), *progress);

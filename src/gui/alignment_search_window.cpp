@@ -222,7 +222,7 @@ void AlignmentSearchWindow::Search() {
     auto bundle = std::make_shared<ReportBundle>();
     window_.Tasks().Start(
         "Alignment Search",
-        [=, options = window_.ReportPreferences()](report::Progress& progress) {
+        [=, options = window_.ReportPreferences()](base::Progress& progress) {
             const int32_t workers = app::AnalysisWorkers(0);
             align::SearchResult result =
                 align::FastSearch(*table, *queries, molecule, settings, options, progress, workers,
@@ -266,7 +266,7 @@ void AlignmentSearchWindow::Collect() {
     RunBundleTask(window_, "Collecting to Excel Steet",
                   [report = std::string(bytes.constData(), bytes.size()),
                    table = std::make_shared<const seq::SequenceTable>(window_.Workspace().Table()),
-                   options = window_.ReportPreferences()](report::Progress&) {
+                   options = window_.ReportPreferences()](base::Progress&) {
                       const auto fragments = align::ReadCollectedFragments(report);
                       ReportBundle bundle;
                       bundle.text = align::CollectedListText(fragments, options);

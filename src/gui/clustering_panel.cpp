@@ -73,7 +73,7 @@ void ClusteringPanel::Run() {
     }
     RunReportTask(window_, "Clustering",
                   [table = std::make_shared<const seq::SequenceTable>(table),
-                   molecule = window_.Workspace().MoleculeType(), s](report::Progress& progress) {
+                   molecule = window_.Workspace().MoleculeType(), s](base::Progress& progress) {
                       std::ostringstream out;
                       const int32_t workers = app::AnalysisWorkers(0);
                       align::RunClustering(out, *table, molecule, s, progress, workers,
@@ -89,7 +89,7 @@ void ClusteringPanel::RunPairSimilarity(MainWindow& window) {
     }
     RunReportTask(window, "Pair Sequences Similarity",
                   [table = std::make_shared<const seq::SequenceTable>(window.Workspace().Table())](
-                      report::Progress& progress) {
+                      base::Progress& progress) {
                       std::ostringstream out;
                       align::PairSimilarity(out, *table, progress);
                       return std::move(out).str();

@@ -98,7 +98,7 @@ TEST(FastSearch, ShortQueryLowersTheMinimalLengthForLaterQueries) {
     settings.AntiReverse = false;
     report::ReportOptions options;
     options.ShowInfo = false;
-    report::NullProgress progress;
+    base::NullProgress progress;
     const SearchResult result =
         FastSearch(list, queries, seq::MoleculeType::DnaRna, settings, options, progress);
     EXPECT_THAT(result.report, HasSubstr("Total Alignment Length:  12 bp"));
