@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.hpp"
-#include "report/xlsx_dump.hpp"
+#include "support/cli_run.hpp"
 #include "support/golden.hpp"
+#include "support/xlsx_reader.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -102,11 +102,11 @@ TEST_F(AlignCommandTest, CollectsASavedReportIntoASheet) {
     const CliRun run = Amplora({"align", "--defaults", "--collect", saved, "--xlsx", xlsx, kList});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(amplora::testing::CompareGolden("align_collected.txt", run.out), "");
-    const std::string dump = report::testing::DumpXlsx(xlsx);
-    if (dump.empty()) GTEST_SKIP() << "no Python with openpyxl";
-    EXPECT_THAT(dump, HasSubstr("sheet|BLAST"));
-    EXPECT_THAT(dump, HasSubstr("cell|A2|'phage_b'|"));
-    EXPECT_THAT(dump, HasSubstr("cell|B2|"));
+    const auto dump = amplora::testing::ReadXlsx(xlsx);
+    ASSERT_EQ(dump.status, 0) << dump.text;
+    EXPECT_THAT(dump.text, HasSubstr("sheet|BLAST"));
+    EXPECT_THAT(dump.text, HasSubstr("cell|A2|'phage_b'|"));
+    EXPECT_THAT(dump.text, HasSubstr("cell|B2|"));
 }
 
 TEST_F(AlignCommandTest, OptionsAndFailures) {

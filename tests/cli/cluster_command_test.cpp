@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_run.hpp"
+#include "support/cli_run.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::cli {
