@@ -4,6 +4,7 @@
 #include <istream>
 
 #include "app/example_sequence.hpp"
+#include "app/load_input.hpp"
 #include "app/read_bytes.hpp"
 #include "app/rtf_text.hpp"
 #include "base/line_ends.hpp"
@@ -158,13 +159,10 @@ void Workspace::LoadToMemory(const std::vector<std::istream*>& inputs) {
 }
 
 bool Workspace::LoadToMemoryFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read " + path;
-        return false;
-    }
-    LoadToMemory({&file});
-    if (file.bad()) {
+    std::unique_ptr<std::istream> input = OpenLoadInput(path, error);
+    if (!input) return false;
+    LoadToMemory({input.get()});
+    if (input->bad()) {
         error = "cannot read " + path;
         return false;
     }

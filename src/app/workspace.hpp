@@ -62,13 +62,14 @@ class Workspace {
     // OpenText of bytes the workspace may take over (no copy of a large file is made).
     void OpenOwnedText(std::string fileBytes, const std::string& path);
     // Reads the file at `path` and opens it; false with `error` set when it cannot be read.
-    bool OpenFile(const std::string& path, std::string& error);
+    [[nodiscard]] bool OpenFile(const std::string& path, std::string& error);
 
     // "Load to Memory": reads the streams, one after the other, with the line reader straight
     // into the table (no alphabet reduction; the box is emptied and stays out of play).
     void LoadToMemory(const std::vector<std::istream*>& inputs);
-    // The same for one file; false with `error` set when it cannot be read.
-    bool LoadToMemoryFile(const std::string& path, std::string& error);
+    // The same for one file; an RTF document is read as its plain text. False with `error` set
+    // when the file cannot be read.
+    [[nodiscard]] bool LoadToMemoryFile(const std::string& path, std::string& error);
 
     // "Example": puts the built-in example sequence into the box.
     void Example();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/load_input.hpp"
 #include "app/read_bytes.hpp"
 
 namespace amplora::cli {
@@ -41,16 +42,17 @@ bool ReadBoxText(CliContext& ctx, const std::vector<std::string>& files, std::st
 }
 
 int LoadLines(CliContext& ctx, const std::vector<std::string>& files, app::Workspace& ws) {
-    std::vector<std::unique_ptr<std::ifstream>> opened;
+    std::vector<std::unique_ptr<std::istream>> opened;
     std::vector<std::istream*> inputs;
     for (const std::string& name : files) {
         if (IsStdin(name)) {
             inputs.push_back(&ctx.in);
             continue;
         }
-        opened.push_back(std::make_unique<std::ifstream>(name, std::ios::binary));
-        if (!*opened.back()) {
-            ctx.err << "amplora: cannot read " << name << "\n";
+        std::string error;
+        opened.push_back(app::OpenLoadInput(name, error));
+        if (!opened.back()) {
+            ctx.err << "amplora: " << error << "\n";
             return 1;
         }
         inputs.push_back(opened.back().get());

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,15 +21,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <sstream>
 
-#include "app/rtf_text.hpp"
+#include "app/memory_status.hpp"
 #include "app/settings_location.hpp"
 #include "base/line_ends.hpp"
 #include "gui/elided_label.hpp"
 #include "gui/fonts.hpp"
 #include "gui/long_task.hpp"
-#include "gui/memory_status.hpp"
 #include "gui/panel_list.hpp"
 #include "gui/tool_panels.hpp"
 #include "report/stamp.hpp"
@@ -65,7 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(FromStd(report::ProgramTitle()));
 
     workFiles_ = base::ChooseWorkFiles();
-    workspace_.Status().SecondPanel1 = MemoryStatusLine(ReadMemoryStatus());
+    workspace_.Status().SecondPanel1 = app::MemoryStatusNow();
     settings_ = settings::DataLoad();
     settings_.preferences.OutputFileName = workFiles_.text.string();
     settings_.preferences.XmlFileName = workFiles_.xml.string();
@@ -276,29 +273,14 @@ void MainWindow::FileLoadToMemory() {
     QString path = QFileDialog::getOpenFileName(
         this, "Open Text File (or RTF) with DNA or Protein Sequence", {}, tr("All Files (*)"));
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Cannot read %1: %2").arg(path, file.errorString()));
-        return;
-    }
     interpretTimer_->stop();
-    QByteArray head = file.peek(256);
-    WithWaitCursor([&] {
-        if (app::LooksLikeRtf(std::string_view(head.constData(), head.size()))) {
-            QByteArray bytes = file.readAll();
-            std::istringstream plain(
-                app::RtfToText(std::string_view(bytes.constData(), bytes.size())));
-            workspace_.LoadToMemory({&plain});
-        } else {
-            file.close();
-            std::string error;
-            workspace_.LoadToMemoryFile(path.toStdString(), error);
-        }
-    });
+    std::string error;
+    bool loaded = false;
+    WithWaitCursor([&] { loaded = workspace_.LoadToMemoryFile(path.toStdString(), error); });
     ShowBoxText();
     ShowStatus();
     emit TableChanged();
+    if (!loaded) QMessageBox::warning(this, windowTitle(), FromStd(error));
 }
 
 void MainWindow::FileSaveAs() {

@@ -1,7 +1,10 @@
 #include "app/workspace.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -9,7 +12,6 @@
 #include <vector>
 
 #include "app/example_sequence.hpp"
-#include "app/memory_status.hpp"
 #include "seq/alphabet.hpp"
 
 namespace amplora::app {
@@ -129,6 +131,37 @@ TEST(Workspace, RecordsLeftOutAreShownUntilEverythingFitsAgain) {
     EXPECT_EQ(ws.Status().Panel3, "");
 }
 
+// An RTF file is loaded as its plain text, as "&Open ..." reads it; an unreadable file is an
+// error the caller shows.
+TEST(Workspace, LoadToMemoryFileReadsRtfAsItsText) {
+    const std::string dir = ::testing::TempDir() + "amplora_load_" + std::to_string(getpid());
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char* name;
+        const char* bytes;
+    } files[] = {
+        {"plain.txt", ">s1 first\nacgt\n>s2\nggcc\n"},
+        {"doc.rtf",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Courier;}}\\f0 >s1 first\\par acgt\\par >s2\\par ggcc}"},
+    };
+    for (const auto& f : files) {
+        const std::string path = dir + "/" + f.name;
+        std::ofstream(path, std::ios::binary) << f.bytes;
+        Workspace ws;
+        std::string error;
+        ASSERT_TRUE(ws.LoadToMemoryFile(path, error)) << error;
+        ASSERT_EQ(ws.Table().Count(), 2) << f.name;
+        EXPECT_EQ(ws.Table()[1].Title, ">s1 first \r\n") << f.name;
+        EXPECT_EQ(ws.Table()[1].Dna, "acgt") << f.name;
+        EXPECT_EQ(ws.Table()[2].Dna, "ggcc") << f.name;
+    }
+    Workspace ws;
+    std::string error;
+    EXPECT_FALSE(ws.LoadToMemoryFile(dir + "/missing.rtf", error));
+    EXPECT_EQ(error, "cannot read " + dir + "/missing.rtf");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Workspace, LoadToMemoryReadsLinesWithoutReduction) {
     Workspace ws;
     ws.SetBoxText(">old\r\nacgt\r\n");
@@ -190,13 +223,6 @@ TEST(CommandLinePath, DropsSurroundingQuotesOnly) {
         {"", ""},
     };
     for (const auto& [arg, path] : cases) EXPECT_EQ(CommandLinePath(arg), path) << arg;
-}
-
-TEST(MemoryStatusText, GroupsThousandsOfMegabytes) {
-    const uint64_t mb = 1024 * 1024;
-    EXPECT_EQ(MemoryStatusText("TESTER", 1536 * mb + 5, 16384 * mb),
-              "TESTER    1,536Mb RAM Free (from 16,384MB)");
-    EXPECT_EQ(MemoryStatusText("TESTER", mb - 1, 512 * mb), "TESTER    Mb RAM Free (from 512MB)");
 }
 
 }  // namespace

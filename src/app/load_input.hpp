@@ -1,0 +1,14 @@
+#pragma once
+#include <istream>
+#include <memory>
+#include <string>
+
+namespace amplora::app {
+
+// The text "Load to Memory" reads from the file at `path`, line by line: the plain text of an
+// RTF document (RtfToText), else the file itself. Only a regular file is looked at for RTF
+// (a pipe is read as it comes). Null with `error` set ("cannot read PATH") when the file cannot
+// be opened or read.
+std::unique_ptr<std::istream> OpenLoadInput(const std::string& path, std::string& error);
+
+}  // namespace amplora::app
