@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <map>
 #include <memory>
 #include <ostream>
@@ -46,15 +48,17 @@ const std::map<std::string, design::PanelMode>& ModeNames() {
 
 // The PCR panel as choosing the mode sets it, with the values given on the command line.
 design::PcrPanel MakePanel(const DesignOptions& o) {
-    design::PcrPanel panel;
-    panel.mode = ModeNames().at(o.mode);
+    design::PcrPanel panel = design::PanelForMode(ModeNames().at(o.mode));
+    auto given = [](std::string& box, const std::string& option) {
+        if (!option.empty()) box = option;
+    };
     if (panel.mode == design::PanelMode::GroupSpecific) {
-        panel.mPCRfilter = o.mismatches.empty() ? "2" : o.mismatches;
-        panel.GrSimText = o.similarity.empty() ? "90" : o.similarity;
+        given(panel.mPCRfilter, o.mismatches);
+        given(panel.GrSimText, o.similarity);
         panel.ReportPairs = o.commonOnly;
     } else if (panel.mode == design::PanelMode::Multiplex) {
-        panel.mPCRfilter = o.minSizeDiff.empty() ? "10" : o.minSizeDiff;
-        panel.GrSimText = o.maxSets.empty() ? "100" : o.maxSets;
+        given(panel.mPCRfilter, o.minSizeDiff);
+        given(panel.GrSimText, o.maxSets);
     }
     return panel;
 }
@@ -126,18 +130,25 @@ CommandAction AddDesignCommand(CLI::App& app, CliContext& ctx) {
     sub->add_option("--mode", o->mode, "standard, inverse, multiplex or group (default standard)")
         ->check(CLI::IsMember({"standard", "inverse", "multiplex", "group"}));
     sub->add_option("--mismatches", o->mismatches,
-                    "group: mismatches allowed in the last 7 bases of the 3' end (default 2)")
+                    fmt::format("group: mismatches allowed in the last 7 bases of the 3' end "
+                                "(default {})",
+                                design::kGroupBoxes.filter))
         ->check(CLI::Number);
     sub->add_option("--similarity", o->similarity,
-                    "group: local similarity for a primer, 50-100% (default 90)")
+                    fmt::format("group: local similarity for a primer, 50-100% (default {})",
+                                design::kGroupBoxes.grSim))
         ->check(CLI::Number);
     sub->add_flag("--common-only", o->commonOnly,
                   "group: report only primers common to all sequences");
     sub->add_option("--min-size-diff", o->minSizeDiff,
-                    "multiplex: the minimal difference between product sizes (default 10)")
+                    fmt::format("multiplex: the minimal difference between product sizes "
+                                "(default {})",
+                                design::kMultiplexBoxes.filter))
         ->check(CLI::Number);
     sub->add_option("--max-sets", o->maxSets,
-                    "multiplex: maximum compatible pair combinations reported (default 100)")
+                    fmt::format("multiplex: maximum compatible pair combinations reported "
+                                "(default {})",
+                                design::kMultiplexBoxes.grSim))
         ->check(CLI::Number);
     AddMultiplexOptions(*sub, o->multiplex);
     AddDesignRunOptions(*sub, o->run);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <tuple>
 
 #include "cli/commands.hpp"
 #include "cli/settings_input.hpp"
@@ -24,8 +25,6 @@ struct TmOptions {
     std::optional<std::string> mgcl2;
     std::optional<std::string> nh4;
 };
-
-constexpr int kModelCount = 8;
 
 // The oligo as the two-oligo box reads it: lower case, nucleotide letters only.
 std::string CleanOligo(const std::string& text) {
@@ -48,7 +47,7 @@ std::string TmLine(const std::string& given, const TmOptions& options,
     std::string oligo = CleanOligo(given);
     std::string line = given;
     if (options.allModels) {
-        for (int model = 0; model < kModelCount; ++model) {
+        for (int model = 0; model < oligo::kModelCount; ++model) {
             line += '\t' + FormatTm(oligo, static_cast<uint8_t>(model), conditions);
         }
     } else {
@@ -118,18 +117,23 @@ CommandAction AddTmCommand(CLI::App& app, CliContext& ctx) {
     sub->add_flag("--crlf", common.crlf, "write CR LF line ends");
     auto options = std::make_shared<TmOptions>();
     sub->add_option("OLIGO", options->oligos, "oligos");
+    const std::string models = fmt::format("0..{}", oligo::kModelCount - 1);
     sub->add_option("--model", options->model,
-                    "Tm model 0..7 (8..255 count as 5; default from the settings)")
+                    fmt::format("Tm model {} ({}..255 count as {}; default from the settings)",
+                                models, oligo::kModelCount, int(oligo::kGcFormula)))
         ->check(CLI::Range(0, 255));
-    sub->add_flag("--all-models", options->allModels, "the Tm under models 0..7, tab-separated");
-    sub->add_option("--primer-nm", options->primerNm, "primer concentration, nM (default 200)")
-        ->check(CLI::Number);
-    sub->add_option("--kcl", options->kcl, "KCl concentration, M (default 0.05)")
-        ->check(CLI::Number);
-    sub->add_option("--mgcl2", options->mgcl2, "MgCl2 concentration, M (default 0.0015)")
-        ->check(CLI::Number);
-    sub->add_option("--nh4", options->nh4, "(NH4)2SO4 concentration, M (default 0)")
-        ->check(CLI::Number);
+    sub->add_flag("--all-models", options->allModels,
+                  fmt::format("the Tm under models {}, tab-separated", models));
+    const settings::ConcentrationBoxes defaults;
+    for (auto [name, value, what, box] :
+         {std::tuple{"--primer-nm", &options->primerNm, "primer concentration, nM",
+                     &defaults.PrimerText},
+          std::tuple{"--kcl", &options->kcl, "KCl concentration, M", &defaults.KClText},
+          std::tuple{"--mgcl2", &options->mgcl2, "MgCl2 concentration, M", &defaults.MgCl2Text},
+          std::tuple{"--nh4", &options->nh4, "(NH4)2SO4 concentration, M", &defaults.NH4Text}}) {
+        sub->add_option(name, *value, fmt::format("{} (default {})", what, *box))
+            ->check(CLI::Number);
+    }
     return [&ctx, options] { return RunTm(ctx, *options); };
 }
 

@@ -15,8 +15,6 @@
 namespace amplora::design {
 namespace {
 
-constexpr float kDefaultGroupSimilarity = 90;
-constexpr int32_t kDefaultSizeDifference = 10;
 constexpr int32_t kMaxSizeDifference = 10000;
 // Progress steps before the sequences: shown, left search, right search.
 constexpr int32_t kProgressLead = 3;
@@ -112,13 +110,23 @@ void NumberMultiplexPairs(DesignResult& result) {
 
 }  // namespace
 
+PcrPanel PanelForMode(PanelMode mode) {
+    PcrPanel panel;
+    panel.mode = mode;
+    if (mode == PanelMode::GroupSpecific) {
+        panel.mPCRfilter = std::to_string(kGroupBoxes.filter);
+        panel.GrSimText = std::to_string(kGroupBoxes.grSim);
+    }
+    return panel;
+}
+
 PanelValues ReadPanel(PcrPanel& panel) {
     PanelValues values;
     if (panel.mode == PanelMode::GroupSpecific) {
         values.GroupSimilarity = seq::ParseDecimal(panel.GrSimText);
         if (values.GroupSimilarity < 50 || values.GroupSimilarity > 100) {
-            values.GroupSimilarity = kDefaultGroupSimilarity;
-            panel.GrSimText = "90";
+            values.GroupSimilarity = kGroupBoxes.grSim;
+            panel.GrSimText = std::to_string(kGroupBoxes.grSim);
         }
         values.GroupMismatches = seq::ParseInteger(panel.mPCRfilter);
         if (values.GroupMismatches < 0 || values.GroupMismatches >= 4 ||
@@ -130,8 +138,8 @@ PanelValues ReadPanel(PcrPanel& panel) {
     } else if (panel.mode == PanelMode::Multiplex) {
         values.MinSizeDifference = seq::ParseInteger(panel.mPCRfilter);
         if (values.MinSizeDifference < 0 || values.MinSizeDifference > kMaxSizeDifference) {
-            values.MinSizeDifference = kDefaultSizeDifference;
-            panel.mPCRfilter = "10";
+            values.MinSizeDifference = kMultiplexBoxes.filter;
+            panel.mPCRfilter = std::to_string(kMultiplexBoxes.filter);
         }
     }
     return values;

@@ -14,18 +14,21 @@ struct PcrPanel {
     PanelMode mode = PanelMode::Standard;
     // Multiplex: "The minimal difference between the size of PCR products, 0...N nt:".
     // Group-specific: "Mismatches allowed in last 7 bases of 3'-end, 0..5 nt:".
-    std::string mPCRfilter = "10";
+    std::string mPCRfilter = std::to_string(kMultiplexBoxes.filter);
     // Multiplex: "Maximum compatible primer pairs combination reported:".
     // Group-specific: "Local similarity for primer, 50-100%:".
-    std::string GrSimText = "100";
+    std::string GrSimText = std::to_string(kMultiplexBoxes.grSim);
     // Group-specific: "Report only common primers for all sequences".
     bool ReportPairs = false;
 };
 
+// The panel as choosing `mode` sets it: the mode's boxes show their starting values.
+PcrPanel PanelForMode(PanelMode mode);
+
 // Reads the panel boxes of the chosen mode as the "Run" button does and writes corrected
-// values back into them: group-specific similarity outside 50..100 becomes 90, mismatches of
-// 4 or more become 0 (and 0 whenever the similarity is 100); a multiplex size difference above
-// 10000 becomes 10.
+// values back into them: group-specific similarity outside 50..100 becomes its starting value
+// (kGroupBoxes), mismatches of 4 or more become 0 (and 0 whenever the similarity is 100); a
+// multiplex size difference above 10000 becomes its starting value (kMultiplexBoxes).
 PanelValues ReadPanel(PcrPanel& panel);
 
 // What one design run works on.

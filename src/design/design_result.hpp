@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "design/panel_boxes.hpp"
 #include "design/primer_candidate.hpp"
 
 namespace amplora::design {
@@ -77,11 +78,11 @@ struct MultiplexPair {
 struct PanelValues {
     // Group-specific: local similarity in percent (50..100), mismatches allowed in the last
     // 7 bases of the 3' end (0..3), and "Report only common primers for all sequences".
-    float GroupSimilarity = 90;
-    int32_t GroupMismatches = 2;
+    float GroupSimilarity = kGroupBoxes.grSim;
+    int32_t GroupMismatches = kGroupBoxes.filter;
     bool CommonOnly = false;
     // Multiplex: minimal difference between product sizes in bases (`nbFilter`).
-    int32_t MinSizeDifference = 10;
+    int32_t MinSizeDifference = kMultiplexBoxes.filter;
 };
 
 // The result of one design run over all sequences, in sequence order.

@@ -33,22 +33,6 @@ constexpr struct {
     {PanelMode::GroupSpecific, "GrPrimers", "Group-Specific PCR"},
 };
 
-// The captions and starting values of the boxes of the two modes that have them.
-struct ModeTexts {
-    const char* reportPairs;
-    const char* filterLabel;
-    const char* filter;
-    const char* grSimLabel;
-    const char* grSim;
-};
-constexpr ModeTexts kMultiplexTexts = {
-    "Report compatible combination of pair primers",
-    "The minimal difference between the size of PCR products, 0...N nt:", "10",
-    "Maximum compatible primer pairs combination reported:", "100"};
-constexpr ModeTexts kGroupTexts = {"Report only common primers for all sequences",
-                                   "Mismatches allowed in last 7 bases of 3'-end, 0..5 nt:", "2",
-                                   "Local similarity for primer, 50-100%:", "90"};
-
 constexpr struct {
     PanelMode mode;
     const char* name;
@@ -115,7 +99,7 @@ QWidget* PcrPanelView::BuildOptions() {
     auto* layout = new QVBoxLayout(options_);
     primerDimer_ = AddCheck(layout, "PrimerDimerCheck", "Report primer dimers");
     table_ = AddCheck(layout, "TableCheck", "Report non compatible primer pairs as table");
-    reportPairs_ = AddCheck(layout, "ReportPairs", kMultiplexTexts.reportPairs);
+    reportPairs_ = AddCheck(layout, "ReportPairs", design::kMultiplexBoxes.reportPairs);
     reportCompatible_ =
         AddCheck(layout, "ReportCompatible", "Report compatible primer pairs as table");
     sizeControl_ = AddCheck(layout, "mPCRsizeControl", "PCR product size control");
@@ -131,12 +115,11 @@ void PcrPanelView::SelectMode(PanelMode mode) {
     modes_->button(static_cast<int>(mode))->setChecked(true);
     const bool multiplex = mode == PanelMode::Multiplex;
     if (multiplex || mode == PanelMode::GroupSpecific) {
-        const ModeTexts& texts = multiplex ? kMultiplexTexts : kGroupTexts;
-        reportPairs_->setText(texts.reportPairs);
-        filterLabel_->setText(texts.filterLabel);
-        filter_->setText(texts.filter);
-        grSimLabel_->setText(texts.grSimLabel);
-        grSim_->setText(texts.grSim);
+        const design::ModeBoxes& boxes = multiplex ? design::kMultiplexBoxes : design::kGroupBoxes;
+        reportPairs_->setText(boxes.reportPairs);
+        filterLabel_->setText(boxes.filterLabel);
+        grSimLabel_->setText(boxes.grSimLabel);
+        ShowValues(design::PanelForMode(mode));
     }
     ShowModeControls();
 }

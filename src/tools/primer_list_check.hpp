@@ -56,7 +56,8 @@ struct PrimerProperties {
     float cg = 0;      // CG%
     float weight = 0;  // Dalton, rounded to a whole number
     int32_t quality = 0;
-    std::array<float, 8> modelTm{};  // Tm under models 0..7 (filled with allTmShow)
+    std::array<float, oligo::kModelCount>
+        modelTm{};  // Tm under models 0..7 (filled with allTmShow)
 };
 
 // Everything the primer list reports show.
