@@ -177,14 +177,12 @@ DimerRecord DrawDimer(std::string_view a, std::string_view b, std::string_view b
 DimerHits FindDimers(std::string_view oligoA, std::string_view oligoB, float similarity,
                      int end3Min, int internalMin) {
     DimerHits out;
-    if (similarity > 100 || similarity < 40) similarity = 80;
-    if (end3Min < 6) end3Min = 6;
-    if (internalMin < end3Min) internalMin = 10;
+    const DimerLimits limits = CorrectedDimerLimits({similarity, end3Min, internalMin});
     if (oligoA.size() > kMaxDimerOligoLength || oligoB.size() > kMaxDimerOligoLength) return out;
     if (oligoA.size() < oligoB.size()) std::swap(oligoA, oligoB);
     if (oligoB.empty()) return out;
 
-    DimerFinder finder(oligoA, oligoB, end3Min, internalMin, similarity);
+    DimerFinder finder(oligoA, oligoB, limits.end3Min, limits.internalMin, limits.similarity);
     if (oligoA == finder.BPrime()) {
         auto length = static_cast<int16_t>(oligoA.size());
         out.count = 1;

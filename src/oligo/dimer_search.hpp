@@ -47,6 +47,24 @@ struct DimerHits {
     std::array<DimerHit, kMaxDimers> hit;
 };
 
+// The limits of a dimer search: the least share of paired bases (percent), the least length
+// of a duplex at a 3' end and of an internal duplex.
+struct DimerLimits {
+    float similarity;
+    int end3Min;
+    int internalMin;
+};
+
+// The limits a search uses: a similarity outside 40..100 becomes 80, an end3Min below 6
+// becomes 6, an internalMin below end3Min becomes 10. A caller compares them with what it
+// was given to tell the user.
+constexpr DimerLimits CorrectedDimerLimits(DimerLimits given) {
+    if (given.similarity > 100 || given.similarity < 40) given.similarity = 80;
+    if (given.end3Min < 6) given.end3Min = 6;
+    if (given.internalMin < given.end3Min) given.internalMin = 10;
+    return given;
+}
+
 // The duplexes two oligos (or one oligo with itself) can form, without pictograms: a seeded
 // search of 5-base stretches of one strand in the reverse complement of the other, extended
 // over isolated single mismatches. similarity (percent, 40..100, else 80) is the least share

@@ -6,6 +6,9 @@
 
 namespace amplora::oligo {
 
+// The number of Tm models: codes 0..kModelCount-1 each have their own option button.
+inline constexpr int kModelCount = kNnAndGc + 1;
+
 // Melting temperature of `oligo` (lower-case text) in °C under Tm model `model` (TmModel code;
 // 8..255 count as kGcFormula). primerConc is the nanomolar value times 1e-8, kPlus and mgPlus
 // are molar. Nearest-neighbour sums are kept in single precision after every step:

@@ -15,9 +15,6 @@ enum TmModel : uint8_t {
     kNnAndGc = 7,     // mean of the kAllawi and the kGcFormula Tm
 };
 
-// The number of Tm models: codes 0..kModelCount-1 each have their own option button.
-inline constexpr int kModelCount = kNnAndGc + 1;
-
 // The reaction conditions every Tm calculation uses: the Tm model and the concentrations as
 // applied by the options window's OK. Defaults are the reference conditions.
 struct ReactionConditions {

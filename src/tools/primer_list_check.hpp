@@ -6,6 +6,7 @@
 
 #include "base/progress.hpp"
 #include "oligo/dimer_search.hpp"
+#include "oligo/melting_temperature.hpp"
 #include "oligo/reaction_conditions.hpp"
 #include "seq/sequence_table.hpp"
 #include "tools/listed_primer.hpp"
