@@ -9,6 +9,7 @@ namespace amplora::app {
 // RTF document (RtfToText), else the file itself. Only a regular file is looked at for RTF
 // (a pipe is read as it comes). Null with `error` set ("cannot read PATH") when the file cannot
 // be opened or read.
-std::unique_ptr<std::istream> OpenLoadInput(const std::string& path, std::string& error);
+[[nodiscard]] std::unique_ptr<std::istream> OpenLoadInput(const std::string& path,
+                                                          std::string& error);
 
 }  // namespace amplora::app

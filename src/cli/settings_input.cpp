@@ -21,7 +21,12 @@ int LoadSettings(CliContext& ctx, settings::Settings& settings) {
                 return 1;
             }
         } else if (fs::path found = app::FindSettingsFile(); !found.empty()) {
-            settings::ReadSettingsFile(found, settings);
+            // A named file that does not exist leaves the defaults without a word.
+            std::error_code ec;
+            if (!settings::ReadSettingsFile(found, settings) && fs::exists(found, ec)) {
+                ctx.err << "amplora: cannot read settings file " << found.string()
+                        << "; the defaults are used\n";
+            }
         }
     }
     settings::ApplyAsOk(settings);

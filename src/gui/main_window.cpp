@@ -67,7 +67,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     settings_.preferences.OutputFileName = workFiles_.text.string();
     settings_.preferences.XmlFileName = workFiles_.xml.string();
     if (std::filesystem::path file = app::FindSettingsFile(); !file.empty()) {
-        settings::ReadSettingsFile(file, settings_);
+        std::error_code ec;
+        if (!settings::ReadSettingsFile(file, settings_) && std::filesystem::exists(file, ec)) {
+            // Said once the window is up; the defaults stay.
+            QTimer::singleShot(0, this, [this, file] {
+                QMessageBox::warning(this, windowTitle(),
+                                     tr("Cannot read the settings file %1; the defaults are used.")
+                                         .arg(FromStd(file.string())));
+            });
+        }
     }
     workspace_.comline = settings_.comline;
 

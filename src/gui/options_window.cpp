@@ -237,8 +237,9 @@ QWidget* OptionsWindow::BuildGeneralTab() {
     filterLayout->addLayout(row);
     QCheckBox* byName = AddCheck("SynchronCheck", "Synchronizing with Dataset by Sequence Names");
     connect(byName, &QCheckBox::clicked, this, [this](bool on) {
-        settings::SetSynchron(settings_, on);
+        const bool loaded = settings::SetSynchron(settings_, on);
         RefreshControls();
+        if (!loaded) WarnDataSetUnreadable();
     });
     filterLayout->addWidget(byName);
     layout->addWidget(filter);
@@ -348,8 +349,14 @@ void OptionsWindow::Default() {
 void OptionsWindow::ChooseDataSet() {
     QString path = QFileDialog::getOpenFileName(this, "Open Text or RTF File with DNA Sequence",
                                                 QString(), "(*.*) (*.*)");
-    settings::ChooseDataSet(settings_, path.toStdString());
+    const bool loaded = settings::ChooseDataSet(settings_, path.toStdString());
     RefreshControls();
+    if (!loaded) WarnDataSetUnreadable();
+}
+
+void OptionsWindow::WarnDataSetUnreadable() {
+    QMessageBox::warning(this, windowTitle(),
+                         tr("Cannot read the dataset file %1.").arg(Q(settings_.FileDataSet)));
 }
 
 }  // namespace amplora::gui

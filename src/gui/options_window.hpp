@@ -51,6 +51,8 @@ class OptionsWindow : public QDialog {
     void Save();
     void Default();
     void ChooseDataSet();
+    // Says that the dataset file cannot be read (the dataset stays empty).
+    void WarnDataSetUnreadable();
 
     settings::Settings& settings_;
     settings::BoxTexts boxes_;

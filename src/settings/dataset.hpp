@@ -10,16 +10,16 @@ namespace amplora::settings {
 // and their total length to `dataSetBases`; `TagSeq` becomes the lower-cased file text, or,
 // with `Synchron` 0, all the records' DNA joined (the dataset is then one sequence). An empty
 // path or an unreadable file leaves an empty dataset; returns false for an unreadable file.
-bool LoadDataSet(Settings& settings);
+[[nodiscard]] bool LoadDataSet(Settings& settings);
 
 // The label shown beside the dataset button: "(" count ":" bases "bp): " file name, where the
 // count is 1 with `Synchron` 0; empty without a dataset file.
 std::string DataSetLabel(const Settings& settings);
 
 // Chooses a dataset file (an empty path clears the dataset) and loads it.
-bool ChooseDataSet(Settings& settings, const std::string& path);
+[[nodiscard]] bool ChooseDataSet(Settings& settings, const std::string& path);
 
 // "Synchronizing with Dataset by Sequence Names": sets `Synchron` and reloads the dataset file.
-bool SetSynchron(Settings& settings, bool on);
+[[nodiscard]] bool SetSynchron(Settings& settings, bool on);
 
 }  // namespace amplora::settings

@@ -35,12 +35,12 @@ std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count)
 
 // Reads the settings file at `path` into `settings` (ReadSettingsText). Returns false when the
 // file cannot be opened; the settings are then unchanged.
-bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings);
+[[nodiscard]] bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings);
 
 // Writes SaveOptionsText to `path` atomically (a temporary file in the same folder, then a
 // rename), creating the folder when needed. Returns false with a one-line reason in `error`.
-bool SaveOptionsRun(const Settings& settings, const std::filesystem::path& path,
-                    std::string& error);
+[[nodiscard]] bool SaveOptionsRun(const Settings& settings, const std::filesystem::path& path,
+                                  std::string& error);
 
 // The result text file the preferences' "Default" button keeps: the first of `current`, then
 // temp.txt in the current directory and in the system's temporary directory, that can be

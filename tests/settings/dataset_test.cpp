@@ -35,7 +35,7 @@ TEST_F(DataSetTest, WithoutSynchronisingTheDatasetIsOneSequence) {
 
 TEST_F(DataSetTest, SynchronisingKeepsTheRecords) {
     Settings s = DataLoad();
-    ChooseDataSet(s, path_.string());
+    ASSERT_TRUE(ChooseDataSet(s, path_.string()));
     ASSERT_TRUE(SetSynchron(s, true));
     EXPECT_EQ(DataSetLabel(s), "(3:12bp): amplora-dataset-test.fa");
     EXPECT_NE(s.TagSeq.find(">one"), std::string::npos);
@@ -44,8 +44,8 @@ TEST_F(DataSetTest, SynchronisingKeepsTheRecords) {
 
 TEST_F(DataSetTest, EmptyChoiceOrMissingFileClearsTheDataset) {
     Settings s = DataLoad();
-    ChooseDataSet(s, path_.string());
-    ChooseDataSet(s, "");
+    ASSERT_TRUE(ChooseDataSet(s, path_.string()));
+    EXPECT_TRUE(ChooseDataSet(s, ""));
     EXPECT_TRUE(s.TagSeq.empty());
     EXPECT_EQ(DataSetLabel(s), "");
     EXPECT_FALSE(ChooseDataSet(s, (path_.string() + ".missing")));
