@@ -4,6 +4,7 @@
 
 #include "align/engine_parts.hpp"
 #include "align/score_tables.hpp"
+#include "align/seed_context.hpp"
 
 namespace amplora::align::detail {
 namespace {
@@ -232,6 +233,7 @@ class UncoveredSlots {
         return s;
     }
     int64_t PositionOf(uint32_t s) const { return positions_[s]; }
+    void Prefetch(uint32_t s) const { __builtin_prefetch(&next_[s]); }
 
   private:
     const std::vector<uint32_t>& positions_;
@@ -297,11 +299,23 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             }
         }
     };
-    // Examines occurrence p1 of the word at p2; false when the word's search ends here.
-    auto examine = [&](int64_t p2, int64_t p1) {
+    // The letters around A's words, slot by slot, to pass over the nucleotide seeds that
+    // cannot grow long enough without reading the texts.
+    std::vector<uint32_t> slotContext, contextsB;
+    if (uncovered && call.variant == AlignVariant::Dna) {
+        std::vector<uint32_t> contextsA = SeedContexts(call.seedA, k);
+        slotContext.resize(positions.size());
+        for (size_t s = 0; s < positions.size(); ++s) slotContext[s] = contextsA[positions[s] - 1];
+        contextsB = call.self ? std::move(contextsA) : SeedContexts(call.seedB, k);
+    }
+    uint32_t contextB = kNoSeedContext;
+    // Examines occurrence p1 (in slot s) of the word at p2; false when the word's search ends
+    // here. `uncoveredP1`: p1 is known to be uncovered.
+    auto examine = [&](int64_t p2, uint32_t s, int64_t p1, bool uncoveredP1) {
         if (p1 + f > la) return false;
-        if (coverB[static_cast<size_t>(p2)] && coveredA[p1]) return true;
+        if (!uncoveredP1 && coverB[static_cast<size_t>(p2)] && coveredA[p1]) return true;
         if (call.self && p2 <= p1) return false;
+        if (!slotContext.empty() && SeedTooShort(slotContext[s], contextB, k, f)) return true;
         const Grown g = grower.Grow(p1, p2);
         if (g.keep) {
             keep(g);
@@ -311,26 +325,41 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         }
         return true;
     };
+    // Words are looked up a few positions ahead of their turn, so that their buckets are on
+    // their way from memory when the turn comes.
+    constexpr int64_t kBucketAhead = 16;
+    constexpr int64_t kSlotsAhead = 8;
+    const WordIndex& index = *call.indexA;
+    const auto hashAt = [&](int64_t p) { return hashes[static_cast<size_t>(p - 1)]; };
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
+        if (p2 + kBucketAhead <= lastP2) index.PrefetchBucket(hashAt(p2 + kBucketAhead));
+        if (p2 + kSlotsAhead <= lastP2) {
+            const uint32_t ahead = index.FirstSlot(hashAt(p2 + kSlotsAhead));
+            if (ahead < positions.size()) __builtin_prefetch(&positions[ahead]);
+            if (uncovered) uncovered->Prefetch(ahead);
+            if (ahead < slotContext.size()) __builtin_prefetch(&slotContext[ahead]);
+        }
         const std::string_view word =
             call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
-        const uint64_t hash = hashes[static_cast<size_t>(p2 - 1)];
+        const auto [first, last] = index.WordSlots(hashAt(p2), word);
+        if (first == last) continue;
         retry.clear();
-        if (uncovered && coverB[static_cast<size_t>(p2)]) {
-            // Covered occurrences would be passed over: visit the uncovered ones only.
-            const auto [first, last] = call.indexA->CandidateSlots(hash);
-            for (uint32_t s = uncovered->Find(first); s < last; s = uncovered->Find(s + 1)) {
-                const int64_t p1 = uncovered->PositionOf(s);
-                if (!call.indexA->WordAt(p1, word)) continue;
-                if (!examine(p2, p1)) break;
+        if (!slotContext.empty()) contextB = contextsB[static_cast<size_t>(p2 - 1)];
+        uint32_t s = first;
+        // While p2 is uncovered every occurrence is grown; once it is covered (from the start
+        // or by a string kept on the way) the covered occurrences would be passed over: visit
+        // the uncovered ones only.
+        bool ended = false;
+        while (s < last && !(uncovered && coverB[static_cast<size_t>(p2)])) {
+            if (!examine(p2, s, positions[s], false)) {
+                ended = true;
+                break;
             }
-            continue;
+            ++s;
         }
-        const auto [first, last] = call.indexA->CandidateSlots(hash);
-        for (uint32_t s = first; s < last; ++s) {
-            const int64_t p1 = positions[s];
-            if (!call.indexA->WordAt(p1, word)) continue;
-            if (!examine(p2, p1)) break;
+        if (ended || !uncovered) continue;
+        for (s = uncovered->Find(s); s < last; s = uncovered->Find(s + 1)) {
+            if (!examine(p2, s, uncovered->PositionOf(s), true)) break;
         }
     }
     return strings;

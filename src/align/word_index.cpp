@@ -33,7 +33,7 @@ uint64_t Mix(uint64_t h) {
 
 WordIndex::WordIndex(std::string_view text, int64_t wordSize)
     : text_(text), wordSize_(std::max<int64_t>(wordSize, 1)) {
-    if (text.size() > UINT32_MAX - 2) throw std::length_error("text too long to index");
+    if (text.size() >= kMixed - 1) throw std::length_error("text too long to index");
     const std::vector<uint64_t> hashes = WordHashes(text);
     size_t buckets = 1;
     shift_ = 64;
@@ -48,6 +48,21 @@ WordIndex::WordIndex(std::string_view text, int64_t wordSize)
     std::vector<uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
     for (size_t p = 0; p < hashes.size(); ++p) {
         positions_[fill[Bucket(hashes[p])]++] = static_cast<uint32_t>(p + 1);
+    }
+    GroupBuckets();
+}
+
+void WordIndex::GroupBuckets() {
+    const size_t k = static_cast<size_t>(wordSize_);
+    auto word = [&](uint32_t position) { return text_.substr(position - 1, k); };
+    for (size_t b = 0; b + 1 < bucketStart_.size(); ++b) {
+        const auto first = positions_.begin() + bucketStart_[b];
+        const auto last = positions_.begin() + (bucketStart_[b + 1] & ~kMixed);
+        if (last - first < 2) continue;
+        const std::string_view head = word(*first);
+        if (std::all_of(first + 1, last, [&](uint32_t p) { return word(p) == head; })) continue;
+        std::stable_sort(first, last, [&](uint32_t x, uint32_t y) { return word(x) < word(y); });
+        bucketStart_[b] |= kMixed;
     }
 }
 
@@ -72,10 +87,32 @@ std::vector<uint64_t> WordIndex::WordHashes(std::string_view text) const {
     return hashes;
 }
 
-std::pair<uint32_t, uint32_t> WordIndex::CandidateSlots(uint64_t hash) const {
-    if (positions_.empty()) return {0, 0};
+std::pair<uint32_t, uint32_t> WordIndex::WordSlots(uint64_t hash, std::string_view word) const {
+    if (positions_.empty() || static_cast<int64_t>(word.size()) != wordSize_) return {0, 0};
     const size_t bucket = Bucket(hash);
-    return {bucketStart_[bucket], bucketStart_[bucket + 1]};
+    const uint32_t first = bucketStart_[bucket] & ~kMixed;
+    const uint32_t last = bucketStart_[bucket + 1] & ~kMixed;
+    if (first == last) return {first, first};
+    if (!(bucketStart_[bucket] & kMixed)) {
+        return WordAt(positions_[first], word) ? std::pair{first, last} : std::pair{first, first};
+    }
+    const auto begin = positions_.begin() + first;
+    const auto end = positions_.begin() + last;
+    const size_t k = word.size();
+    auto less = [&](uint32_t p, std::string_view w) { return text_.substr(p - 1, k) < w; };
+    auto greater = [&](std::string_view w, uint32_t p) { return w < text_.substr(p - 1, k); };
+    const auto lo = std::lower_bound(begin, end, word, less);
+    const auto hi = std::upper_bound(lo, end, word, greater);
+    return {static_cast<uint32_t>(lo - positions_.begin()),
+            static_cast<uint32_t>(hi - positions_.begin())};
+}
+
+void WordIndex::PrefetchBucket(uint64_t hash) const {
+    if (!positions_.empty()) __builtin_prefetch(&bucketStart_[Bucket(hash)]);
+}
+
+uint32_t WordIndex::FirstSlot(uint64_t hash) const {
+    return positions_.empty() ? 0 : bucketStart_[Bucket(hash)] & ~kMixed;
 }
 
 bool WordIndex::WordAt(int64_t position, std::string_view word) const {

@@ -6,11 +6,11 @@
 
 namespace amplora::align {
 
-// Every start position of every word of `wordSize` bytes of a text, grouped by a hash of the
-// word: finds the occurrences of a word, overlapping ones included, in increasing order, as a
-// plain substring search from the start of the text would meet them. Words are compared byte
-// for byte (any byte, blanks and line ends included). The index keeps a view of the text: the
-// text must outlive it.
+// Every start position of every word of `wordSize` bytes of a text, grouped by word: finds the
+// occurrences of a word, overlapping ones included, in increasing order, as a plain substring
+// search from the start of the text would meet them. Words are compared byte for byte (any
+// byte, blanks and line ends included). The index keeps a view of the text: the text must
+// outlive it.
 class WordIndex {
   public:
     WordIndex(std::string_view text, int64_t wordSize);
@@ -21,24 +21,33 @@ class WordIndex {
     // at 1-based position p; empty when the text is shorter than a word.
     std::vector<uint64_t> WordHashes(std::string_view text) const;
 
-    // The slots first .. last - 1 of Positions() that hold the positions of the words whose
-    // hash shares `hash`'s bucket, ascending: every occurrence of the word of that hash, among
-    // occurrences of a few other words (tell them apart with WordAt).
-    std::pair<uint32_t, uint32_t> CandidateSlots(uint64_t hash) const;
-    // Every 1-based word position of the text, bucket after bucket.
+    // The slots first .. last - 1 of Positions() that hold the positions of `word`, ascending
+    // (first == last when the text lacks it); `hash` is the word's hash from WordHashes.
+    std::pair<uint32_t, uint32_t> WordSlots(uint64_t hash, std::string_view word) const;
+    // Every 1-based word position of the text, word after word.
     const std::vector<uint32_t>& Positions() const { return positions_; }
-
-    // True when the word at 1-based `position` of the text is `word`.
-    bool WordAt(int64_t position, std::string_view word) const;
+    // For loops that know their next words ahead: asks the memory for the bucket of `hash`
+    // early; once it has arrived, FirstSlot gives the slot where the bucket's positions start.
+    void PrefetchBucket(uint64_t hash) const;
+    uint32_t FirstSlot(uint64_t hash) const;
 
   private:
+    static constexpr uint32_t kMixed = 0x80000000u;
+
     size_t Bucket(uint64_t hash) const;
+    // True when the word at 1-based `position` of the text is `word`.
+    bool WordAt(int64_t position, std::string_view word) const;
+    // Orders the positions of every bucket that holds several words by word (then position)
+    // and flags that bucket's start.
+    void GroupBuckets();
 
     std::string_view text_;
     int64_t wordSize_;
     int shift_ = 64;
-    std::vector<uint32_t> bucketStart_;  // bucket b holds positions_[start[b] .. start[b+1])
-    std::vector<uint32_t> positions_;    // 1-based, ascending within a bucket
+    // Bucket b holds positions_[start[b] .. start[b+1]), start without kMixed; kMixed marks a
+    // bucket holding more than one word.
+    std::vector<uint32_t> bucketStart_;
+    std::vector<uint32_t> positions_;  // 1-based, ascending within a word
 };
 
 }  // namespace amplora::align

@@ -1,0 +1,26 @@
+#pragma once
+// The letters around a seed, for ruling out seeds of the nucleotide variant that cannot grow
+// into a kept string without reading the texts.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace amplora::align::detail {
+
+// The 7 letters before and the 8 letters after the word of `wordSize` letters at 1-based
+// `position` of `text`, two bits a letter (a, c, g, t: 0..3; purines even, pyrimidines odd),
+// or kNoSeedContext when one of them is another letter or lies outside the text.
+uint32_t SeedContext(std::string_view text, int64_t position, int64_t wordSize);
+constexpr uint32_t kNoSeedContext = 0x80000000u;
+
+// SeedContext of every word of `text`, [p - 1] for 1-based position p.
+std::vector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize);
+
+// True when the seed of two equal words with contexts `a` and `b` surely grows, in the
+// nucleotide variant, into `wordSize` + (letters taken forward) + (letters taken backward)
+// <= `filterLength` letters however much is covered: each side stops at the first pair that
+// is neither equal nor a transition and is not followed (in its direction) by an equal pair.
+// False when the contexts do not settle it.
+bool SeedTooShort(uint32_t a, uint32_t b, int64_t wordSize, int64_t filterLength);
+
+}  // namespace amplora::align::detail
