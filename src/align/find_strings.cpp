@@ -38,11 +38,11 @@ class CoverageScratch {
     }
 
   private:
-    static std::vector<uint8_t>& Marks() {
-        thread_local std::vector<uint8_t> marks;
+    static base::LargeVector<uint8_t>& Marks() {
+        thread_local base::LargeVector<uint8_t> marks;
         return marks;
     }
-    std::vector<uint8_t>& marks_;
+    base::LargeVector<uint8_t>& marks_;
     std::vector<std::pair<int64_t, int64_t>> touched_;
 };
 
@@ -205,40 +205,50 @@ Grown Grower::GrowProtein(int64_t p1, int64_t p2) const {
 // The occurrences of A's words not yet covered, for calls whose B is about as long as A (a
 // text against itself or its other strand): once coverage is dense, a word's search at a covered
 // position of B visits only the occurrences still uncovered instead of all of them. Slots are the
-// index's positions in bucket order; a covered slot points on to the next one (found with path
-// halving), so each walk costs what it visits.
+// index's positions in its order; a covered slot points on to the next one (found with path
+// halving), so each walk costs what it visits. Each slot keeps its position and its word's
+// SeedContext beside that pointer, so a visit reads one place in memory.
 class UncoveredSlots {
   public:
-    explicit UncoveredSlots(const WordIndex& index)
-        : positions_(index.Positions()),
-          next_(positions_.size() + 1),
-          slotOf_(positions_.size() + 2, 0) {
-        for (size_t s = 0; s < next_.size(); ++s) next_[s] = static_cast<uint32_t>(s);
-        for (size_t s = 0; s < positions_.size(); ++s) {
-            slotOf_[positions_[s]] = static_cast<uint32_t>(s);
+    // `contexts`: SeedContext by position ([p - 1]), or empty for none.
+    UncoveredSlots(const WordIndex& index, const base::LargeVector<uint32_t>& contexts)
+        : slots_(index.Positions().size() + 1), slotOf_(index.Positions().size() + 2, 0) {
+        const base::LargeVector<uint32_t>& positions = index.Positions();
+        for (size_t s = 0; s < slots_.size(); ++s) {
+            Slot& slot = slots_[s];
+            slot.next = static_cast<uint32_t>(s);
+            if (s == positions.size()) break;
+            slot.position = positions[s];
+            slot.context = contexts.empty() ? kNoSeedContext : contexts[positions[s] - 1];
+            slotOf_[positions[s]] = static_cast<uint32_t>(s);
         }
     }
     // Position `x` (1-based) of A has just become covered.
     void Cover(int64_t x) {
-        if (x < 1 || x > static_cast<int64_t>(positions_.size())) return;
+        if (x < 1 || x >= static_cast<int64_t>(slots_.size())) return;
         const uint32_t s = slotOf_[static_cast<size_t>(x)];
-        next_[s] = s + 1;
+        slots_[s].next = s + 1;
     }
     // The first uncovered slot at or after `s`.
     uint32_t Find(uint32_t s) {
-        while (next_[s] != s) {
-            next_[s] = next_[next_[s]];
-            s = next_[s];
+        while (slots_[s].next != s) {
+            slots_[s].next = slots_[slots_[s].next].next;
+            s = slots_[s].next;
         }
         return s;
     }
-    int64_t PositionOf(uint32_t s) const { return positions_[s]; }
-    void Prefetch(uint32_t s) const { __builtin_prefetch(&next_[s]); }
+    int64_t PositionOf(uint32_t s) const { return slots_[s].position; }
+    uint32_t ContextOf(uint32_t s) const { return slots_[s].context; }
+    void Prefetch(uint32_t s) const { __builtin_prefetch(&slots_[s]); }
 
   private:
-    const std::vector<uint32_t>& positions_;
-    std::vector<uint32_t> next_;
-    std::vector<uint32_t> slotOf_;
+    struct Slot {
+        uint32_t next = 0;
+        uint32_t position = 0;
+        uint32_t context = kNoSeedContext;
+    };
+    base::LargeVector<Slot> slots_;  // one more than the positions: the end of the walk
+    base::LargeVector<uint32_t> slotOf_;
 };
 
 }  // namespace
@@ -253,19 +263,29 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     if (lastP2 < 1) return strings;
     // Strings may end one past both texts and mark one position more: slack of 3.
     CoverageScratch coverA(la + 3);
-    std::vector<uint8_t> coverB(static_cast<size_t>(lb + 3), 0);
+    base::LargeVector<uint8_t> coverB(static_cast<size_t>(lb + 3), 0);
     uint8_t* coveredA = coverA.Data();
     const Grower grower(call, coverA.Data(), coverB.data());
-    const std::vector<uint64_t> hashes = call.indexA->WordHashes(call.seedB);
-    // Building the walk costs one pass over A: worth it when B is not much shorter.
+    const base::LargeVector<uint32_t> buckets = call.indexA->WordBuckets(call.seedB);
+    // Building the walk costs one pass over A: worth it when B is not much shorter. The
+    // letters around the words then serve to pass over the nucleotide seeds that cannot grow
+    // long enough without reading the texts.
     std::optional<UncoveredSlots> uncovered;
-    if (lb * 8 >= la) uncovered.emplace(*call.indexA);
+    const bool seedContexts = lb * 8 >= la && call.variant == AlignVariant::Dna;
+    base::LargeVector<uint32_t> contextsB;
+    if (lb * 8 >= la) {
+        base::LargeVector<uint32_t> contextsA;
+        if (seedContexts) contextsA = SeedContexts(call.seedA, k);
+        uncovered.emplace(*call.indexA, contextsA);
+        if (seedContexts)
+            contextsB = call.self ? std::move(contextsA) : SeedContexts(call.seedB, k);
+    }
     // Occurrences of the current word discarded for their similarity: growing them again
     // after more coverage may keep them. One discarded for its length stays discarded (more
     // coverage only shortens the backward pass), so the restart after a kept string only
     // needs to grow these again.
     std::vector<int64_t> retry;
-    const std::vector<uint32_t>& positions = call.indexA->Positions();
+    const base::LargeVector<uint32_t>& positions = call.indexA->Positions();
     auto keep = [&](const Grown& g) {
         strings.push_back({g.start1, g.start2, g.length});
         if (uncovered) {
@@ -299,15 +319,6 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             }
         }
     };
-    // The letters around A's words, slot by slot, to pass over the nucleotide seeds that
-    // cannot grow long enough without reading the texts.
-    std::vector<uint32_t> slotContext, contextsB;
-    if (uncovered && call.variant == AlignVariant::Dna) {
-        std::vector<uint32_t> contextsA = SeedContexts(call.seedA, k);
-        slotContext.resize(positions.size());
-        for (size_t s = 0; s < positions.size(); ++s) slotContext[s] = contextsA[positions[s] - 1];
-        contextsB = call.self ? std::move(contextsA) : SeedContexts(call.seedB, k);
-    }
     uint32_t contextB = kNoSeedContext;
     // Examines occurrence p1 (in slot s) of the word at p2; false when the word's search ends
     // here. `uncoveredP1`: p1 is known to be uncovered.
@@ -315,7 +326,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         if (p1 + f > la) return false;
         if (!uncoveredP1 && coverB[static_cast<size_t>(p2)] && coveredA[p1]) return true;
         if (call.self && p2 <= p1) return false;
-        if (!slotContext.empty() && SeedTooShort(slotContext[s], contextB, k, f)) return true;
+        if (seedContexts && SeedTooShort(uncovered->ContextOf(s), contextB, k, f)) return true;
         const Grown g = grower.Grow(p1, p2);
         if (g.keep) {
             keep(g);
@@ -330,21 +341,20 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     constexpr int64_t kBucketAhead = 16;
     constexpr int64_t kSlotsAhead = 8;
     const WordIndex& index = *call.indexA;
-    const auto hashAt = [&](int64_t p) { return hashes[static_cast<size_t>(p - 1)]; };
+    const auto bucketAt = [&](int64_t p) { return buckets[static_cast<size_t>(p - 1)]; };
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
-        if (p2 + kBucketAhead <= lastP2) index.PrefetchBucket(hashAt(p2 + kBucketAhead));
+        if (p2 + kBucketAhead <= lastP2) index.PrefetchBucket(bucketAt(p2 + kBucketAhead));
         if (p2 + kSlotsAhead <= lastP2) {
-            const uint32_t ahead = index.FirstSlot(hashAt(p2 + kSlotsAhead));
+            const uint32_t ahead = index.FirstSlot(bucketAt(p2 + kSlotsAhead));
             if (ahead < positions.size()) __builtin_prefetch(&positions[ahead]);
             if (uncovered) uncovered->Prefetch(ahead);
-            if (ahead < slotContext.size()) __builtin_prefetch(&slotContext[ahead]);
         }
         const std::string_view word =
             call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
-        const auto [first, last] = index.WordSlots(hashAt(p2), word);
+        const auto [first, last] = index.WordSlots(bucketAt(p2), word);
         if (first == last) continue;
         retry.clear();
-        if (!slotContext.empty()) contextB = contextsB[static_cast<size_t>(p2 - 1)];
+        if (seedContexts) contextB = contextsB[static_cast<size_t>(p2 - 1)];
         uint32_t s = first;
         // While p2 is uncovered every occurrence is grown; once it is covered (from the start
         // or by a string kept on the way) the covered occurrences would be passed over: visit

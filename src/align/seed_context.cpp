@@ -59,9 +59,9 @@ uint32_t SeedContext(std::string_view text, int64_t position, int64_t wordSize) 
     return context;
 }
 
-std::vector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize) {
+base::LargeVector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize) {
     const int64_t words = static_cast<int64_t>(text.size()) - wordSize + 1;
-    std::vector<uint32_t> contexts(static_cast<size_t>(std::max<int64_t>(words, 0)));
+    base::LargeVector<uint32_t> contexts(static_cast<size_t>(std::max<int64_t>(words, 0)));
     for (int64_t p = 1; p <= words; ++p) {
         contexts[static_cast<size_t>(p - 1)] = SeedContext(text, p, wordSize);
     }

@@ -3,7 +3,8 @@
 // into a kept string without reading the texts.
 #include <cstdint>
 #include <string_view>
-#include <vector>
+
+#include "base/large_buffer.hpp"
 
 namespace amplora::align::detail {
 
@@ -14,7 +15,7 @@ uint32_t SeedContext(std::string_view text, int64_t position, int64_t wordSize);
 constexpr uint32_t kNoSeedContext = 0x80000000u;
 
 // SeedContext of every word of `text`, [p - 1] for 1-based position p.
-std::vector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize);
+base::LargeVector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize);
 
 // True when the seed of two equal words with contexts `a` and `b` surely grows, in the
 // nucleotide variant, into `wordSize` + (letters taken forward) + (letters taken backward)

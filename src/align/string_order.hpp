@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "align/engine_parts.hpp"
+#include "base/large_buffer.hpp"
 
 namespace amplora::align::detail {
 
-// The live strings ordered by their start on side 1, with the largest end (start + length)
-// of every range of that order, so that the strings starting in a window of side 1 and
-// reaching past a point are visited without looking at the others.
+// The live strings ordered by their start on side 1, so that the strings starting in a window
+// of side 1 and reaching past a point are visited without looking at the others. Short strings
+// (most of them, in a text compared with itself) are found by scanning the few that start
+// close enough before the point; the long ones through a tree of the largest end (start +
+// length) of every range of that order.
 class StringOrder {
   public:
     static constexpr int64_t kGone = std::numeric_limits<int64_t>::min();
@@ -22,33 +25,42 @@ class StringOrder {
     void Remove(size_t index);
 
     // Calls visit(index) for each live string with start1 in [firstStart, lastStart] and
-    // start1 + length >= minEnd, in side-1 order, until visit returns true; returns whether
-    // one did.
+    // start1 + length >= minEnd, in no particular order, until visit returns true; returns
+    // whether one did.
     template <typename Visitor>
     bool Visit(int64_t firstStart, int64_t lastStart, int64_t minEnd, Visitor&& visit) const {
-        const size_t lo = LowerRank(firstStart);
         const size_t hi = UpperRank(lastStart);
-        return lo < hi && Descend(size_t{1}, size_t{0}, leaves_, lo, hi, minEnd, visit);
+        const size_t lo = LowerRank(std::max(firstStart, minEnd - kShortLength));
+        for (size_t r = lo; r < hi; ++r) {
+            if (shortEnd_[r] >= minEnd && visit(order_[r])) return true;
+        }
+        const size_t longLo = LowerRank(firstStart);
+        return longLo < hi && Descend(size_t{1}, size_t{0}, leaves_, longLo, hi, minEnd, visit);
     }
 
   private:
+    // Strings of at most this many letters are short.
+    static constexpr int64_t kShortLength = 64;
+
     size_t LowerRank(int64_t start) const;  // first rank with start1 >= start
     size_t UpperRank(int64_t start) const;  // first rank with start1 > start
 
     template <typename Visitor>
     bool Descend(size_t node, size_t nodeLo, size_t nodeHi, size_t lo, size_t hi, int64_t minEnd,
                  Visitor& visit) const {
-        if (hi <= nodeLo || nodeHi <= lo || maxEnd_[node] < minEnd) return false;
+        if (hi <= nodeLo || nodeHi <= lo || longEnd_[node] < minEnd) return false;
         if (nodeHi - nodeLo == 1) return visit(order_[nodeLo]);
         const size_t mid = (nodeLo + nodeHi) / 2;
         return Descend(2 * node, nodeLo, mid, lo, hi, minEnd, visit) ||
                Descend(2 * node + 1, mid, nodeHi, lo, hi, minEnd, visit);
     }
 
-    std::vector<size_t> order_;    // string indexes by start1, then index
-    std::vector<int64_t> starts_;  // start1 by rank
-    std::vector<size_t> rank_;     // rank by string index
-    std::vector<int64_t> maxEnd_;  // segment tree over ranks, 1-based nodes
+    base::LargeVector<size_t> order_;       // string indexes by start1, then index
+    base::LargeVector<int64_t> shortEnd_;   // by rank: the end of a live short string, else kGone
+    base::LargeVector<size_t> rank_;        // rank by string index
+    base::LargeVector<int64_t> longEnd_;    // tree of the ends of live long strings, 1-based nodes
+    base::LargeVector<uint32_t> rankFrom_;  // [x - minStart_]: the first rank with start1 >= x
+    int64_t minStart_ = 0;
     size_t leaves_ = 0;
 };
 

@@ -34,20 +34,22 @@ uint64_t Mix(uint64_t h) {
 WordIndex::WordIndex(std::string_view text, int64_t wordSize)
     : text_(text), wordSize_(std::max<int64_t>(wordSize, 1)) {
     if (text.size() >= kMixed - 1) throw std::length_error("text too long to index");
-    const std::vector<uint64_t> hashes = WordHashes(text);
+    const int64_t words = std::max<int64_t>(static_cast<int64_t>(text.size()) - wordSize_ + 1, 0);
     size_t buckets = 1;
     shift_ = 64;
-    while (buckets < hashes.size()) {
+    while (buckets < static_cast<size_t>(words)) {
         buckets <<= 1;
         --shift_;
     }
+    const base::LargeVector<uint32_t> wordBuckets = WordBuckets(text);
+    // Counts, then ends, then (placing the positions from the last) starts.
     bucketStart_.assign(buckets + 1, 0);
-    for (uint64_t h : hashes) ++bucketStart_[Bucket(h) + 1];
-    for (size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
-    positions_.resize(hashes.size());
-    std::vector<uint32_t> fill(bucketStart_.begin(), bucketStart_.end() - 1);
-    for (size_t p = 0; p < hashes.size(); ++p) {
-        positions_[fill[Bucket(hashes[p])]++] = static_cast<uint32_t>(p + 1);
+    for (uint32_t b : wordBuckets) ++bucketStart_[b];
+    for (size_t b = 1; b < buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
+    bucketStart_[buckets] = static_cast<uint32_t>(words);
+    positions_.resize(wordBuckets.size());
+    for (size_t p = wordBuckets.size(); p-- > 0;) {
+        positions_[--bucketStart_[wordBuckets[p]]] = static_cast<uint32_t>(p + 1);
     }
     GroupBuckets();
 }
@@ -66,30 +68,29 @@ void WordIndex::GroupBuckets() {
     }
 }
 
-size_t WordIndex::Bucket(uint64_t hash) const {
-    return shift_ >= 64 ? 0 : static_cast<size_t>(Mix(hash) >> shift_);
+uint32_t WordIndex::Bucket(uint64_t hash) const {
+    return shift_ >= 64 ? 0 : static_cast<uint32_t>(Mix(hash) >> shift_);
 }
 
-std::vector<uint64_t> WordIndex::WordHashes(std::string_view text) const {
-    std::vector<uint64_t> hashes;
+base::LargeVector<uint32_t> WordIndex::WordBuckets(std::string_view text) const {
+    base::LargeVector<uint32_t> buckets;
     const int64_t length = static_cast<int64_t>(text.size());
-    if (length < wordSize_) return hashes;
-    hashes.resize(static_cast<size_t>(length - wordSize_ + 1));
+    if (length < wordSize_) return buckets;
+    buckets.resize(static_cast<size_t>(length - wordSize_ + 1));
     const uint64_t top = Power(kBase, wordSize_ - 1);
     uint64_t h = 0;
     for (int64_t i = 0; i < wordSize_; ++i) h = h * kBase + static_cast<unsigned char>(text[i]);
-    hashes[0] = h;
-    for (size_t p = 1; p < hashes.size(); ++p) {
+    buckets[0] = Bucket(h);
+    for (size_t p = 1; p < buckets.size(); ++p) {
         h -= top * static_cast<unsigned char>(text[p - 1]);
         h = h * kBase + static_cast<unsigned char>(text[p - 1 + wordSize_]);
-        hashes[p] = h;
+        buckets[p] = Bucket(h);
     }
-    return hashes;
+    return buckets;
 }
 
-std::pair<uint32_t, uint32_t> WordIndex::WordSlots(uint64_t hash, std::string_view word) const {
+std::pair<uint32_t, uint32_t> WordIndex::WordSlots(uint32_t bucket, std::string_view word) const {
     if (positions_.empty() || static_cast<int64_t>(word.size()) != wordSize_) return {0, 0};
-    const size_t bucket = Bucket(hash);
     const uint32_t first = bucketStart_[bucket] & ~kMixed;
     const uint32_t last = bucketStart_[bucket + 1] & ~kMixed;
     if (first == last) return {first, first};
@@ -107,12 +108,12 @@ std::pair<uint32_t, uint32_t> WordIndex::WordSlots(uint64_t hash, std::string_vi
             static_cast<uint32_t>(hi - positions_.begin())};
 }
 
-void WordIndex::PrefetchBucket(uint64_t hash) const {
-    if (!positions_.empty()) __builtin_prefetch(&bucketStart_[Bucket(hash)]);
+void WordIndex::PrefetchBucket(uint32_t bucket) const {
+    if (!positions_.empty()) __builtin_prefetch(&bucketStart_[bucket]);
 }
 
-uint32_t WordIndex::FirstSlot(uint64_t hash) const {
-    return positions_.empty() ? 0 : bucketStart_[Bucket(hash)] & ~kMixed;
+uint32_t WordIndex::FirstSlot(uint32_t bucket) const {
+    return positions_.empty() ? 0 : bucketStart_[bucket] & ~kMixed;
 }
 
 bool WordIndex::WordAt(int64_t position, std::string_view word) const {

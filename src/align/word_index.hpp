@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/large_buffer.hpp"
+
 namespace amplora::align {
 
 // Every start position of every word of `wordSize` bytes of a text, grouped by word: finds the
@@ -17,24 +19,24 @@ class WordIndex {
 
     int64_t WordSize() const { return wordSize_; }
 
-    // The hash of each word of `text` with this index's word size, hashes[p - 1] for the word
-    // at 1-based position p; empty when the text is shorter than a word.
-    std::vector<uint64_t> WordHashes(std::string_view text) const;
+    // The bucket of each word of `text` with this index's word size, [p - 1] for the word at
+    // 1-based position p; empty when the text is shorter than a word.
+    base::LargeVector<uint32_t> WordBuckets(std::string_view text) const;
 
     // The slots first .. last - 1 of Positions() that hold the positions of `word`, ascending
-    // (first == last when the text lacks it); `hash` is the word's hash from WordHashes.
-    std::pair<uint32_t, uint32_t> WordSlots(uint64_t hash, std::string_view word) const;
+    // (first == last when the text lacks it); `bucket` is the word's from WordBuckets.
+    std::pair<uint32_t, uint32_t> WordSlots(uint32_t bucket, std::string_view word) const;
     // Every 1-based word position of the text, word after word.
-    const std::vector<uint32_t>& Positions() const { return positions_; }
-    // For loops that know their next words ahead: asks the memory for the bucket of `hash`
-    // early; once it has arrived, FirstSlot gives the slot where the bucket's positions start.
-    void PrefetchBucket(uint64_t hash) const;
-    uint32_t FirstSlot(uint64_t hash) const;
+    const base::LargeVector<uint32_t>& Positions() const { return positions_; }
+    // For loops that know their next words ahead: asks the memory for `bucket` early; once it
+    // has arrived, FirstSlot gives the slot where the bucket's positions start.
+    void PrefetchBucket(uint32_t bucket) const;
+    uint32_t FirstSlot(uint32_t bucket) const;
 
   private:
     static constexpr uint32_t kMixed = 0x80000000u;
 
-    size_t Bucket(uint64_t hash) const;
+    uint32_t Bucket(uint64_t hash) const;
     // True when the word at 1-based `position` of the text is `word`.
     bool WordAt(int64_t position, std::string_view word) const;
     // Orders the positions of every bucket that holds several words by word (then position)
@@ -46,8 +48,8 @@ class WordIndex {
     int shift_ = 64;
     // Bucket b holds positions_[start[b] .. start[b+1]), start without kMixed; kMixed marks a
     // bucket holding more than one word.
-    std::vector<uint32_t> bucketStart_;
-    std::vector<uint32_t> positions_;  // 1-based, ascending within a word
+    base::LargeVector<uint32_t> bucketStart_;
+    base::LargeVector<uint32_t> positions_;  // 1-based, ascending within a word
 };
 
 }  // namespace amplora::align
