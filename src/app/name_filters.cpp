@@ -1,8 +1,9 @@
 #include "app/name_filters.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 
 #include "app/workspace.hpp"
 #include "report/stamp.hpp"
@@ -22,22 +23,76 @@ std::string_view SequenceOf(const SequenceRecord& record, seq::MoleculeType type
     return type == seq::MoleculeType::Protein ? record.Protein : record.Dna;
 }
 
-// Record numbers by a text of theirs, each list in ascending order.
+// FNV-1a over a text's bytes; `Next` takes one byte, so that a text never built (the antisense
+// reverse of a record) hashes as it would.
+struct TextHash {
+    uint64_t value = 0xcbf29ce484222325ULL;
+    void Next(char c) {
+        value ^= static_cast<unsigned char>(c);
+        value *= 0x100000001b3ULL;
+    }
+};
+
+uint64_t HashOf(std::string_view text) {
+    TextHash h;
+    for (char c : text) h.Next(c);
+    return h.value;
+}
+
+// ComplementBase of every byte.
+std::array<char, 256> ComplementTable() {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<size_t>(c)] = seq::ComplementBase(static_cast<char>(c));
+    return table;
+}
+
+// The hash of StrandConvert(dna, kAntiReverse), without building it.
+uint64_t AntiReverseHash(std::string_view dna, const std::array<char, 256>& complement) {
+    TextHash h;
+    for (size_t k = dna.size(); k-- > 0;) h.Next(complement[static_cast<unsigned char>(dna[k])]);
+    return h.value;
+}
+
+// True when `text` equals StrandConvert(dna, kAntiReverse).
+bool IsAntiReverse(std::string_view text, std::string_view dna,
+                   const std::array<char, 256>& complement) {
+    if (text.size() != dna.size()) return false;
+    const size_t n = dna.size();
+    for (size_t k = 0; k < n; ++k) {
+        if (text[k] != complement[static_cast<unsigned char>(dna[n - 1 - k])]) return false;
+    }
+    return true;
+}
+
+// Record numbers by the hash of a text of theirs: the records of one hash lie together, in
+// ascending order. Records whose texts differ may share a hash: callers compare the texts.
 class RecordIndex {
   public:
-    void Add(std::string_view key, int32_t record) { lists_[key].push_back(record); }
-    // The records whose text is `key`; empty when there is none.
-    const std::vector<int32_t>& Find(std::string_view key) const {
-        static const std::vector<int32_t> none;
-        auto found = lists_.find(key);
-        return found == lists_.end() ? none : found->second;
+    explicit RecordIndex(size_t capacity) { entries_.reserve(capacity); }
+    void Add(uint64_t hash, int32_t record) { entries_.push_back({hash, record}); }
+    // Call once after the last Add.
+    void Seal() { std::sort(entries_.begin(), entries_.end()); }
+
+    // The records after `record` whose hash is `hash`, ascending.
+    template <typename Visit>
+    void ForEachAfter(uint64_t hash, int32_t record, Visit visit) const {
+        auto at = std::upper_bound(entries_.begin(), entries_.end(), Entry{hash, record});
+        for (; at != entries_.end() && at->hash == hash; ++at) visit(at->record);
     }
 
   private:
-    std::unordered_map<std::string_view, std::vector<int32_t>> lists_;
+    struct Entry {
+        uint64_t hash;
+        int32_t record;
+        bool operator<(const Entry& o) const {
+            return hash != o.hash ? hash < o.hash : record < o.record;
+        }
+    };
+    std::vector<Entry> entries_;
 };
 
-// One run of a filter: which records are removed, and the report written so far.
+// One run of a filter: which records are removed and which are written to the report.
 class FilterRun {
   public:
     FilterRun(const SequenceTable& table, seq::MoleculeType type, bool remove,
@@ -56,14 +111,13 @@ class FilterRun {
 
     // Record `written` goes to the report; `other` is removed when removal is on.
     void Found(int32_t written, int32_t other) {
-        const SequenceRecord& record = table_[written];
-        result_.Report += record.Title;
-        result_.Report += SequenceOf(record, type_);
-        result_.Report += "\r\n";
-        if (++result_.Written % kLinesPerCheck == 0) base::ThrowIfCancelled(progress_);
+        written_.push_back(written);
+        if (static_cast<int64_t>(written_.size()) % kLinesPerCheck == 0) {
+            base::ThrowIfCancelled(progress_);
+        }
         if (remove_) {
             removed_[static_cast<size_t>(other)] = 1;
-            ++result_.Removed;
+            ++removedCount_;
         }
     }
 
@@ -74,7 +128,21 @@ class FilterRun {
         progress_.SetValue(i);
     }
 
-    NameFilterResult& Result() { return result_; }
+    // Appends the report lines, each record written as its `Title`, its sequence and CR LF,
+    // and the counts to `result`.
+    void Finish(NameFilterResult& result) const {
+        size_t size = result.Report.size();
+        for (int32_t i : written_)
+            size += table_[i].Title.size() + SequenceOf(table_[i], type_).size() + 2;
+        result.Report.reserve(size);
+        for (int32_t i : written_) {
+            result.Report += table_[i].Title;
+            result.Report += SequenceOf(table_[i], type_);
+            result.Report += "\r\n";
+        }
+        result.Written = static_cast<int64_t>(written_.size());
+        result.Removed = removedCount_;
+    }
 
   private:
     const SequenceTable& table_;
@@ -82,12 +150,13 @@ class FilterRun {
     bool remove_;
     base::Progress& progress_;
     std::vector<char> removed_;
-    NameFilterResult result_;
+    std::vector<int32_t> written_;
+    int32_t removedCount_ = 0;
 };
 
 // Modes 1 to 3: for each record i, in list order, every later record j that equals it (both
-// not removed) writes i and removes j. The lists of equal records stand in for the test of
-// every pair; a record found through two lists for the same i counts once.
+// not removed) writes i and removes j. The lists of records by the hash of their texts stand in
+// for the test of every pair; a record found through two lists for the same i counts once.
 void RunRepeats(const SequenceTable& table, seq::MoleculeType type, NameFilterMode mode,
                 FilterRun& run) {
     const bool byTitle = mode != NameFilterMode::SameSequence;
@@ -95,37 +164,50 @@ void RunRepeats(const SequenceTable& table, seq::MoleculeType type, NameFilterMo
     // The antisense reverse of each record's own DNA: j matches i when it equals i's DNA.
     const bool antiReverse =
         mode == NameFilterMode::SameSequence && type == seq::MoleculeType::DnaRna;
+    const std::array<char, 256> complement = ComplementTable();
     const int32_t count = table.Count();
-    std::vector<std::string> reversed(antiReverse ? static_cast<size_t>(count) + 1 : 0);
-    RecordIndex titles;
-    RecordIndex sequences;
-    RecordIndex reverses;
+    const size_t capacity = static_cast<size_t>(count);
+    RecordIndex titles(byTitle ? capacity : 0);
+    RecordIndex sequences(bySequence ? capacity : 0);
+    RecordIndex reverses(antiReverse ? capacity : 0);
     for (int32_t i = 1; i <= count; ++i) {
         if (run.Removed(i)) continue;
-        if (byTitle) titles.Add(table[i].Title, i);
-        if (bySequence) sequences.Add(SequenceOf(table[i], type), i);
-        if (antiReverse) {
-            reversed[static_cast<size_t>(i)] = seq::StrandConvert(table[i].Dna, seq::kAntiReverse);
-            reverses.Add(reversed[static_cast<size_t>(i)], i);
-        }
+        if (byTitle) titles.Add(HashOf(table[i].Title), i);
+        if (bySequence) sequences.Add(HashOf(SequenceOf(table[i], type)), i);
+        if (antiReverse) reverses.Add(AntiReverseHash(table[i].Dna, complement), i);
     }
+    titles.Seal();
+    sequences.Seal();
+    reverses.Seal();
     std::vector<int32_t> lastPartner(static_cast<size_t>(count) + 1, 0);
     for (int32_t i = 1; i <= count; ++i) {
         run.Step(i);
         if (run.Removed(i)) continue;
-        const std::vector<int32_t>* lists[2] = {};
-        size_t listCount = 0;
-        if (byTitle) lists[listCount++] = &titles.Find(table[i].Title);
-        if (bySequence) lists[listCount++] = &sequences.Find(SequenceOf(table[i], type));
-        if (antiReverse) lists[listCount++] = &reverses.Find(table[i].Dna);
-        for (size_t l = 0; l < listCount; ++l) {
-            const std::vector<int32_t>& list = *lists[l];
-            for (auto j = std::upper_bound(list.begin(), list.end(), i); j != list.end(); ++j) {
-                int32_t& partner = lastPartner[static_cast<size_t>(*j)];
-                if (run.Removed(*j) || partner == i) continue;
-                partner = i;
-                run.Found(i, *j);
-            }
+        // The checks of one equal record j; `same` compares the texts.
+        auto take = [&](int32_t j, auto same) {
+            int32_t& partner = lastPartner[static_cast<size_t>(j)];
+            if (run.Removed(j) || partner == i || !same(j)) return;
+            partner = i;
+            run.Found(i, j);
+        };
+        const std::string_view title = table[i].Title;
+        const std::string_view sequence = SequenceOf(table[i], type);
+        if (byTitle) {
+            titles.ForEachAfter(HashOf(title), i, [&](int32_t j) {
+                take(j, [&](int32_t r) { return table[r].Title == title; });
+            });
+        }
+        if (bySequence) {
+            sequences.ForEachAfter(HashOf(sequence), i, [&](int32_t j) {
+                take(j, [&](int32_t r) { return SequenceOf(table[r], type) == sequence; });
+            });
+        }
+        if (antiReverse) {
+            reverses.ForEachAfter(HashOf(table[i].Dna), i, [&](int32_t j) {
+                take(j, [&](int32_t r) {
+                    return IsAntiReverse(table[i].Dna, table[r].Dna, complement);
+                });
+            });
         }
     }
 }
@@ -182,7 +264,7 @@ NameFilterResult RunNameFilter(const SequenceTable& table, seq::MoleculeType typ
                                const NameFilterRequest& request,
                                const report::ReportOptions& options, base::Progress& progress) {
     FilterRun run(table, type, request.RemoveItem, progress);
-    NameFilterResult& result = run.Result();
+    NameFilterResult result;
     if (options.ShowInfo) result.Report = report::StandardHeader() + "\r\n";
     progress.SetMaximum(table.Count());
     const NameFilterMode mode = ChooseNameFilterMode(request);
@@ -198,8 +280,15 @@ NameFilterResult RunNameFilter(const SequenceTable& table, seq::MoleculeType typ
             RunRepeats(table, type, mode, run);
             break;
     }
+    run.Finish(result);
     if (request.RemoveItem) {
         result.Remaining = SequenceTable(table.Capacity());
+        size_t size = 0;
+        for (int32_t i = 1; i <= table.Count(); ++i) {
+            if (!run.Removed(i))
+                size += 3 + table[i].Title.size() + SequenceOf(table[i], type).size();
+        }
+        result.RebuiltBox.reserve(size);
         for (int32_t i = 1; i <= table.Count(); ++i) {
             if (run.Removed(i)) continue;
             result.Remaining.Append(table[i]);
@@ -209,7 +298,7 @@ NameFilterResult RunNameFilter(const SequenceTable& table, seq::MoleculeType typ
         }
     }
     progress.SetValue(table.Count());
-    return std::move(result);
+    return result;
 }
 
 bool TakeRemainingRecords(Workspace& ws, NameFilterResult& result) {
