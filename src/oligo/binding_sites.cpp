@@ -110,14 +110,32 @@ void BindingSiteFinder::FindExactCopies(std::string_view oligo, int32_t strand) 
 }
 
 // Calls visit(q) for each occurrence q (1-based) of the seed oligo[s..s+6] in the template
-// whose position is not marked, while visit returns true.
+// whose position is not marked, while visit returns true. When the rules take no mismatch, a
+// seed inside the template can only lie in an exact copy of the whole oligo, which is found and
+// marked before any seed: only the seeds near the template's ends are looked at.
 template <typename Visit>
 void BindingSiteFinder::ForEachUnmarkedSeed(std::string_view oligo, int s, Visit visit) {
     std::string_view seed = oligo.substr(static_cast<size_t>(s - 1), kSeedLength);
-    index_.ForEach(seed, [&](size_t found) {
+    bool goOn = true;
+    auto unmarked = [&](size_t found) {
         const int q = static_cast<int>(found) + 1;
-        return Marked(q) || visit(q);
-    });
+        goOn = Marked(q) || visit(q);
+        return goOn;
+    };
+    const size_t margin = 2 * oligo.size() + kSeedLength;
+    if (!NoMismatchAllowed(oligo.size()) || templ_.size() <= 2 * margin) {
+        index_.ForEach(seed, unmarked);
+        return;
+    }
+    index_.ForEachBetween(seed, 0, margin, unmarked);
+    if (goOn) index_.ForEachBetween(seed, templ_.size() - margin, templ_.size(), unmarked);
+}
+
+bool BindingSiteFinder::NoMismatchAllowed(size_t oligoLength) const {
+    // Identity falls with the laid length's share of one mismatch: the full length is the
+    // most lenient case.
+    const double length = static_cast<double>(oligoLength);
+    return 100.0 * (length - 1) / length <= rules_.similarity - 0.1;
 }
 
 bool BindingSiteFinder::Marked(int q) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/large_buffer.hpp"
 #include "oligo/packed_bases.hpp"
 #include "oligo/seed_index.hpp"
 
@@ -69,6 +70,8 @@ class BindingSiteFinder {
     template <typename Visit>
     void ForEachUnmarkedSeed(std::string_view oligo, int s, Visit visit);
     bool Marked(int q) const;
+    // True when the rules reject a site of an oligo of `oligoLength` with one mismatch.
+    bool NoMismatchAllowed(size_t oligoLength) const;
     bool Full() const { return sites_.size() >= limit_; }
     int Matches(const LaidOligo& oligo, const BindingSite& site, int first, int count) const;
     void Accept(const LaidOligo& oligo, BindingSite site, int end3First);
@@ -81,7 +84,7 @@ class BindingSiteFinder {
     PackedBases packedTemplate_;
     SiteRules rules_{0, 100};
     size_t limit_ = 0;
-    std::vector<uint8_t> marks_;  // 1..Lt
+    base::LargeVector<uint8_t> marks_;  // 1..Lt
     std::vector<BindingSite> sites_;
 };
 

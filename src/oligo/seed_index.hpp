@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/large_buffer.hpp"
+
 namespace amplora::oligo {
 
 // Where each word of seven plain letters (a, c, g, t) starts in a template, so that many
@@ -28,6 +30,13 @@ class SeedIndex {
     // returns a bool ends the walk by returning false.
     template <typename Visit>
     void ForEach(std::string_view seed, Visit visit) const {
+        ForEachBetween(seed, 0, templ_.size(), visit);
+    }
+
+    // ForEach restricted to the starts q with first <= q <= last, in ascending order; an
+    // indexed template finds them by binary search, a text search reads only that window.
+    template <typename Visit>
+    void ForEachBetween(std::string_view seed, size_t first, size_t last, Visit visit) const {
         auto goOn = [&visit](size_t q) {
             if constexpr (std::is_void_v<std::invoke_result_t<Visit&, size_t>>) {
                 visit(q);
@@ -36,40 +45,24 @@ class SeedIndex {
                 return static_cast<bool>(visit(q));
             }
         };
-        int32_t code = first_.empty() ? -1 : Code(seed);
-        if (code < 0) {
-            for (size_t q = templ_.find(seed); q != std::string_view::npos;
-                 q = templ_.find(seed, q + 1)) {
-                if (!goOn(q)) return;
-            }
-            return;
-        }
-        for (int32_t i = first_[static_cast<size_t>(code)];
-             i < first_[static_cast<size_t>(code) + 1]; ++i) {
-            if (!goOn(static_cast<size_t>(starts_[static_cast<size_t>(i)]))) return;
-        }
-    }
-
-    // ForEach restricted to the starts q with first <= q <= last, in ascending order; an
-    // indexed template finds them by binary search, a text search reads only that window.
-    template <typename Visit>
-    void ForEachBetween(std::string_view seed, size_t first, size_t last, Visit visit) const {
         if (first > last || first >= templ_.size()) return;
         int32_t code = first_.empty() ? -1 : Code(seed);
         if (code < 0) {
             const std::string_view window = templ_.substr(first, last - first + seed.size());
             for (size_t at = window.find(seed); at != std::string_view::npos;
                  at = window.find(seed, at + 1)) {
-                visit(first + at);
+                if (!goOn(first + at)) return;
             }
             return;
         }
         const int32_t* begin = starts_.data() + first_[static_cast<size_t>(code)];
         const int32_t* end = starts_.data() + first_[static_cast<size_t>(code) + 1];
-        for (const int32_t *it = std::lower_bound(begin, end, static_cast<int64_t>(first),
-                                                  [](int32_t a, int64_t b) { return a < b; });
-             it != end && static_cast<size_t>(*it) <= last; ++it) {
-            visit(static_cast<size_t>(*it));
+        if (first > 0) {
+            begin = std::lower_bound(begin, end, static_cast<int64_t>(first),
+                                     [](int32_t a, int64_t b) { return a < b; });
+        }
+        for (const int32_t* it = begin; it != end && static_cast<size_t>(*it) <= last; ++it) {
+            if (!goOn(static_cast<size_t>(*it))) return;
         }
     }
 
@@ -82,7 +75,7 @@ class SeedIndex {
     // Per word number its first entry in starts_, and one more entry at the end; empty when
     // the template is not indexed.
     std::vector<int32_t> first_;
-    std::vector<int32_t> starts_;  // word starts grouped by word number, ascending in a group
+    base::LargeVector<int32_t> starts_;  // word starts grouped by word number, ascending in a group
 };
 
 }  // namespace amplora::oligo
