@@ -4,11 +4,11 @@ namespace amplora::cli {
 
 const std::vector<CommandRegistration>& AllCommands() {
     static const std::vector<CommandRegistration> commands = {
-        AddInterpretCommand,  AddNamesCommand,      AddSeqCommand,      AddOrderCommand,
-        AddTmCommand,         AddOligoCommand,      AddPrimersCommand,  AddInsilicoCommand,
-        AddReversePcrCommand, AddDesignCommand,     AddRestrictCommand, AddTagsCommand,
-        AddSettingsCommand,   AddRepeatsCommand,    AddGuiCommand,      AddAlignCommand,
-        AddClusterCommand,    AddSimilarityCommand,
+        AddInterpretCommand,  AddNamesCommand,    AddSeqCommand,        AddOrderCommand,
+        AddTmCommand,         AddOligoCommand,    AddPrimersCommand,    AddInsilicoCommand,
+        AddReversePcrCommand, AddBeaconCommand,   AddDesignCommand,     AddRestrictCommand,
+        AddTagsCommand,       AddSettingsCommand, AddRepeatsCommand,    AddGuiCommand,
+        AddAlignCommand,      AddClusterCommand,  AddSimilarityCommand,
     };
     return commands;
 }

@@ -34,5 +34,6 @@ CommandAction AddReversePcrCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddAlignCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddClusterCommand(CLI::App& app, CliContext& ctx);
 CommandAction AddSimilarityCommand(CLI::App& app, CliContext& ctx);
+CommandAction AddBeaconCommand(CLI::App& app, CliContext& ctx);
 
 }  // namespace amplora::cli

@@ -1,5 +1,6 @@
 #include "gui/panel_list.hpp"
 
+#include "gui/beacon_panel.hpp"
 #include "gui/clustering_panel.hpp"
 #include "gui/command_map.hpp"
 #include "gui/database_menu.hpp"
@@ -10,6 +11,7 @@
 #include "gui/primer_list_panel.hpp"
 #include "gui/repeats_window.hpp"
 #include "gui/restriction_panel.hpp"
+#include "gui/reverse_pcr_panel.hpp"
 #include "gui/settings_menu.hpp"
 #include "gui/shell_commands.hpp"
 #include "gui/tool_panels.hpp"
@@ -26,6 +28,8 @@ void AddToolPanels(MainWindow& window) {
     window.Tools().Add("c4", "Primers Test", new PrimerListPanel(window));
     window.Tools().Add("c6", "Restriction", new RestrictionPanel(window));
     AddInSilicoPanel(window);
+    window.Tools().Add("c7", "Molecular Beacon", new BeaconPanel(window));
+    window.Tools().Add("c8", "Reverse in silico PCR", new ReversePcrPanel(window));
     AddToolsMenu(window);
     AddRepeatsWindow(window);
     AddAlignmentCommands(window);

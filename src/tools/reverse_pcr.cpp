@@ -8,7 +8,7 @@ namespace {
 void Correct(std::vector<PanelCorrection>& out, const char* box, int32_t& value, int32_t low,
              int32_t high, int32_t fallback) {
     if (value >= low && value <= high) return;
-    out.push_back({box, value, fallback});
+    out.push_back({box, std::to_string(value), std::to_string(fallback)});
     value = fallback;
 }
 

@@ -6,6 +6,7 @@
 #include "base/progress.hpp"
 #include "seq/sequence_table.hpp"
 #include "tools/inverted_repeats.hpp"
+#include "tools/panel_correction.hpp"
 
 namespace amplora::tools {
 
@@ -15,13 +16,6 @@ struct ReversePcrParameters {
     int32_t ReverseSim = 75;        // "Primer similarity (50-100%):"
     int32_t ReverseMis = 0;         // "Mismatches at 3'-end (0-3nt):"
     int32_t ReverseProduct = 5000;  // "Maximal PCR product length:"
-};
-
-// A value the panel corrected: the box, what it held and what it holds now.
-struct PanelCorrection {
-    const char* box;
-    int32_t given;
-    int32_t used;
 };
 
 // Corrects the panel values as the panel does: a length outside 10..50 becomes 20, a

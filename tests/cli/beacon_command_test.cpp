@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/cli_run.hpp"
+
+namespace amplora::cli {
+namespace {
+
+using testing::Amplora;
+using testing::CliRun;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// 200 bases of mixed composition with a hairpin: a stem of 8 around a loop of 24.
+const std::string kTarget =
+    ">target -mb1-200\n"
+    "ttgcaggtcaatcgatgcatggatcacagtctacactgctcgttagcaattgcgcatgcaacgtagctagcgcgatcgatcg\n"
+    "gacctgcgttaacagtgaatcatcagtaaactcgcaggtcatcgacgatcgatcagctagcagctacgatcgactagctag\n"
+    "atccaacgtcagtcgatcgtagcatgc\n";
+
+TEST(BeaconCommand, DesignsNativeBeaconsAndWritesXml) {
+    const std::string xml = ::testing::TempDir() + "beacon_command.xml";
+    const CliRun run =
+        Amplora({"beacon", "--defaults", "--native", "--tm", "40", "--xml", xml, "-"}, kTarget);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_THAT(run.out, HasSubstr("              Molecular Beacon Design Results\n"));
+    EXPECT_THAT(run.out, HasSubstr(" beacons\n"));
+    EXPECT_THAT(run.out, HasSubstr("Native molecular beacon was finding ="));
+    // --native puts the stem "cgc" in front of every native beacon.
+    EXPECT_THAT(run.out, HasSubstr(" 5'-CGCgacctgcg"));
+    std::ifstream in(xml);
+    std::stringstream document;
+    document << in.rdbuf();
+    EXPECT_THAT(document.str(), HasSubstr("<Molecular_Beacon_Design>"));
+    EXPECT_THAT(document.str(), HasSubstr("<sequence id=\"target\">"));
+    std::remove(xml.c_str());
+}
+
+TEST(BeaconCommand, CorrectionsAndErrors) {
+    const CliRun corrected =
+        Amplora({"beacon", "--defaults", "--length", "5", "--tm", "90", "-"}, kTarget);
+    EXPECT_EQ(corrected.status, 0);
+    EXPECT_THAT(corrected.err, HasSubstr("BeconLength 5 is read as 20"));
+    EXPECT_THAT(corrected.err, HasSubstr("TmBeacon 90 is read as 58"));
+    EXPECT_THAT(corrected.out, Not(HasSubstr("Native")));
+    EXPECT_EQ(Amplora({"beacon", "--defaults", "--tm", "abc", "-"}, kTarget).status, 2);
+    const CliRun missing =
+        Amplora({"beacon", "--defaults", "--primers", "/nonexistent/p.fa", "-"}, kTarget);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.err, HasSubstr("cannot read /nonexistent/p.fa"));
+}
+
+}  // namespace
+}  // namespace amplora::cli
