@@ -106,8 +106,7 @@ class ClusterRun {
     void OpenCluster(report::LinePrinter& p, int32_t i) {
         ++clusters_;
         p.EndLine().Line(std::string(62, '-'));
-        p.Text(" Cluster n =").Number(clusters_).Text(" by ").Text(list_[i].Title);
-        if (list_[i].Title.empty() || list_[i].Title.back() != '\n') p.EndLine();
+        p.Text(" Cluster n =").Number(clusters_).Text(" by ").StoredLine(list_[i].Title);
         p.EndLine();
         if (settings_.SeqExtract) {
             p.Text(list_[i].Title).Line(Text(i)).EndLine();

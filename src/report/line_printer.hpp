@@ -47,6 +47,13 @@ class LinePrinter {
     // Writes `text` and ends the line.
     LinePrinter& Line(std::string_view text) { return Text(text).EndLine(); }
 
+    // Writes a stored line (a sequence title usually keeps its own line end) and ends the
+    // line only when the text does not.
+    LinePrinter& StoredLine(std::string_view text) {
+        Text(text);
+        return text.empty() || text.back() != '\n' ? EndLine() : *this;
+    }
+
     // The 0-based column of the next character (characters written on this line).
     int Column() const { return column_; }
 

@@ -15,12 +15,6 @@ using report::LinePrinter;
 
 const std::string kNativeRule(86, '-');
 
-// A stored title line; a title that lacks its line end is given one.
-void TitleLine(LinePrinter& p, const std::string& title) {
-    p.Text(title);
-    if (title.empty() || title.back() != '\n') p.EndLine();
-}
-
 std::string Temperature(float value) {
     return FormatNumber(value, "##.0") + report::kDegreeLabel;
 }
@@ -75,7 +69,7 @@ void WriteBeaconReport(std::ostream& out, const BeaconResult& result) {
     p.Line("              Molecular Beacon Design Results");
     for (const SequenceBeacons& s : result.sequences) {
         p.EndLine();
-        TitleLine(p, s.Title);
+        p.StoredLine(s.Title);
         p.EndLine();
         if (v.BeaconRun) {
             for (const BeaconRecord& b : s.beacons) BeaconBlock(p, b, v.BeconDimer);

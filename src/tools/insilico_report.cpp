@@ -14,12 +14,6 @@ using report::LinePrinter;
 
 const std::string kRule(81, '_');
 
-// A stored title line; a title that lacks its line end is given one.
-void TitleLine(LinePrinter& p, const std::string& title) {
-    p.Text(title);
-    if (title.empty() || title.back() != '\n') p.EndLine();
-}
-
 const char* Arrow(const SiteRecord& site) {
     return site.strand == 1 ? "->" : "<=";
 }
@@ -58,7 +52,7 @@ void SiteSection(LinePrinter& p, const InSilicoResult& r, const SequenceSites& s
     int32_t number = 0;
     for (size_t i = 0; i < s.sites.size();) {
         const ListedPrimer& primer = r.primers[static_cast<size_t>(s.sites[i].primer - 1)];
-        TitleLine(p, primer.Title);
+        p.StoredLine(primer.Title);
         p.Text(" 5'-").Line(primer.sequence);
         p.EndLine().Line(">");
         const int32_t current = s.sites[i].primer;
@@ -80,7 +74,7 @@ void ProductSite(LinePrinter& p, const InSilicoResult& r, const SiteRecord& site
 void ProductSection(LinePrinter& p, const InSilicoResult& r, const SequenceSites& s) {
     p.EndLine().EndLine().EndLine().Line(kRule);
     p.Text("        In silico PCR (PCR product prediction) for: ");
-    TitleLine(p, s.Title);
+    p.StoredLine(s.Title);
     p.Line(kRule).EndLine();
     const std::string name = seq::TitleToName(s.Title);
     for (const PcrProduct& product : s.products) {
@@ -99,7 +93,7 @@ void WriteInSilicoReport(std::ostream& out, const InSilicoResult& result) {
     p.Line(report::ProgramTitle()).Line(report::DateTimeStamp()).EndLine();
     for (const SequenceSites& s : result.sequences) {
         p.Line(kRule).Line("New Sequence");
-        TitleLine(p, s.Title);
+        p.StoredLine(s.Title);
         if (s.sites.empty()) {
             p.Line("NONE");
             continue;

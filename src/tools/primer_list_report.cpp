@@ -21,12 +21,6 @@ constexpr const char* kModelLabels[8] = {
     "SantaLucia NN Tm=", "Empirical     Tm=", "Basic         Tm=", "Average       Tm=",
 };
 
-// A stored title line; a title that lacks its line end is given one.
-void TitleLine(LinePrinter& p, const std::string& title) {
-    p.Text(title);
-    if (title.empty() || title.back() != '\n') p.EndLine();
-}
-
 bool IsAllPairs(const PrimerListResult& r) {
     return r.mode == CombinationMode::AllPairs;
 }
@@ -43,7 +37,7 @@ void PrimerHeading(LinePrinter& p, const ListedPrimer& primer, bool allPairs) {
     if (allPairs) p.EndLine();
     p.Line(std::string(70, '_'));
     p.Text("                 Test for Primer: ");
-    TitleLine(p, primer.Title);
+    p.StoredLine(primer.Title);
     p.Text("5'-").Line(primer.sequence);
 }
 
@@ -55,18 +49,18 @@ void DimerSection(LinePrinter& p, const PrimerListResult& r) {
             const ListedPrimer& partner = r.primers[finding.partner - 1];
             if (r.mode == CombinationMode::ForwardReverse) {
                 p.Text("Dimer with primer: ");
-                TitleLine(p, partner.Title);
+                p.StoredLine(partner.Title);
                 p.Text("5'-").Line(partner.sequence);
             } else if (allPairs) {
                 if (finding.partner != block.primer) {
                     p.Text("Dimer with primer: ");
-                    TitleLine(p, partner.Title);
+                    p.StoredLine(partner.Title);
                 }
             } else {
                 p.EndLine();
                 if (finding.partner != block.primer) {
                     p.Text("Dimer with primer:");
-                    TitleLine(p, partner.Title);
+                    p.StoredLine(partner.Title);
                 }
             }
             PictogramBlock(p, finding, allPairs);
@@ -80,7 +74,7 @@ std::string Temperature(float value) {
 
 void PropertyBlock(LinePrinter& p, const PrimerListResult& r, const PrimerProperties& props) {
     const ListedPrimer& primer = r.primers[props.primer - 1];
-    TitleLine(p, primer.Title);
+    p.StoredLine(primer.Title);
     p.Text(" 5'-").Line(primer.sequence);
     p.Text("Tm=").Text(Temperature(props.tm));
     p.Text(" Tm10=").Text(Temperature(props.tm10));

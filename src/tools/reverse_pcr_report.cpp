@@ -11,12 +11,6 @@ namespace {
 
 using report::LinePrinter;
 
-// A stored title line; a title that lacks its line end is given one.
-void TitleLine(LinePrinter& p, const std::string& title) {
-    p.Text(title);
-    if (title.empty() || title.back() != '\n') p.EndLine();
-}
-
 void PairBlock(LinePrinter& p, const std::string& dna, const SitePair& pair) {
     const int32_t reverseFirst = pair.second - pair.length + 1;
     p.Text("5'-").Line(
@@ -46,7 +40,7 @@ void WriteReversePcrReport(std::ostream& out, const ReversePcrResult& result) {
     p.Line(std::to_string(v.ReverseProduct));
     for (const SequencePairs& s : result.sequences) {
         p.EndLine().Line(std::string(81, '_'));
-        TitleLine(p, s.Title);
+        p.StoredLine(s.Title);
         p.EndLine();
         if (s.pairs.empty()) p.Line("NONE");
         for (const SitePair& pair : s.pairs) PairBlock(p, s.Dna, pair);

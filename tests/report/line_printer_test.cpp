@@ -61,6 +61,9 @@ TEST(LinePrinter, FormattedPrintRule) {
          ">p1 \r\nab" + std::string(12, ' ') + "c"},
         {"a new line starts at column 1 again",
          [](LinePrinter& p) { p.Line("abc").Zone().Text("y"); }, "abc\r\n" + zone + "y"},
+        {"a stored title keeps its own line end, one without gets one",
+         [](LinePrinter& p) { p.StoredLine(">p1 \r\n").StoredLine(">p2").StoredLine(""); },
+         ">p1 \r\n>p2\r\n\r\n"},
     };
     for (const auto& c : cases) EXPECT_EQ(Print(c.build), c.expected) << c.what;
 }
