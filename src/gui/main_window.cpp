@@ -129,7 +129,8 @@ void MainWindow::BuildCentralArea() {
     tree->setFixedWidth(170);
     auto* stack = new QStackedWidget(toolArea_);
     stack->setObjectName("ToolPanelArea");
-    // Wide enough for every panel, so that switching panels or modes never moves the splitter.
+    // At least this wide, and widened by ToolPanels to its widest panel, so that switching
+    // panels or modes never moves the splitter and no caption is cut.
     stack->setMinimumWidth(kToolPanelWidth);
     toolLayout->addWidget(tree);
     toolLayout->addWidget(stack, 1);

@@ -25,7 +25,6 @@ QLineEdit* AddNumberBox(QFormLayout* form, const char* name, const QString& capt
                         const QString& text) {
     auto* parent = form->parentWidget();
     auto* label = new QLabel(caption, parent);
-    label->setWordWrap(true);
     QLineEdit* box = NumberBox(parent, name, text);
     label->setBuddy(box);
     form->addRow(label, box);

@@ -12,8 +12,8 @@ namespace amplora::gui {
 // A short number box named `name` holding `text`.
 QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text);
 
-// Adds a short number box named `name` with `text` under the caption `caption` (a wrapped
-// label above the box, so long captions never widen the panel). Returns the box.
+// Adds a short number box named `name` with `text` beside the caption `caption`, shown whole
+// on one line (the panel area widens to hold its widest panel). Returns the box.
 QLineEdit* AddNumberBox(QFormLayout* form, const char* name, const QString& caption,
                         const QString& text);
 

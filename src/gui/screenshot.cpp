@@ -87,6 +87,9 @@ std::vector<Scene> Scenes(MainWindow& window) {
         {"sql-names", "mnuSpName", [&window] { return Shown<QWidget>(window, "SQL"); }},
         {"sql-repeats", "mnuAccesion", [&window] { return Shown<QWidget>(window, "SQL"); }},
         {"find", "mnuEditFind", [&window] { return Shown<QWidget>(window, "frmFind"); }},
+        {"alignment-search", "mnuAlignSearch",
+         [&window] { return Shown<QWidget>(window, "Dialog"); }},
+        {"repeat-search", "mnuRepeats", [&window] { return Shown<QWidget>(window, "Repeats"); }},
         {"about", "mnuAbout", [&window] { return Shown<QMessageBox>(window, "frmAbout"); }},
     };
     for (const auto& w : windows) {

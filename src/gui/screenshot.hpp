@@ -15,8 +15,8 @@ void ScheduleScreenshot(MainWindow& window, const QString& path,
 // Saves a picture of every window into the folder `folder` and quits (status 0, or 1 when a
 // picture cannot be saved): the main window, sized to the screen, with the example and each
 // panel of the tool tree; the options window with each tab; the preferences; a report viewer;
-// the `SQL` window in both arrangements; the find window; the about box; and every other
-// window of the program shown by a menu command.
+// the `SQL` window in both arrangements; the find window; the alignment and repeat search
+// windows; the about box.
 void ScheduleScreenshots(MainWindow& window, const QString& folder);
 
 }  // namespace amplora::gui

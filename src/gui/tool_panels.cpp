@@ -1,5 +1,7 @@
 #include "gui/tool_panels.hpp"
 
+#include <algorithm>
+
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVariant>
@@ -26,6 +28,8 @@ void ToolPanels::Add(const QString& key, const QString& text, QWidget* panel) {
     }
     panel->setProperty(kKeyProperty, key);
     stack_->addWidget(panel);
+    // The splitter keeps the width it was given; the area must hold the widest panel whole.
+    stack_->setMinimumWidth(std::max(stack_->minimumWidth(), panel->minimumSizeHint().width()));
 
     auto* node = new QTreeWidgetItem(QStringList{text});
     node->setData(0, kKeyRole, key);
