@@ -23,35 +23,40 @@ std::string_view SequenceOf(const SequenceRecord& record, seq::MoleculeType type
     return type == seq::MoleculeType::Protein ? record.Protein : record.Dna;
 }
 
-// FNV-1a over a text's bytes; `Next` takes one byte, so that a text never built (the antisense
-// reverse of a record) hashes as it would.
-struct TextHash {
-    uint64_t value = 0xcbf29ce484222325ULL;
-    void Next(char c) {
-        value ^= static_cast<unsigned char>(c);
-        value *= 0x100000001b3ULL;
+// A hash of the `length` bytes byteAt(0) .. byteAt(length - 1), taken eight at a time, so that
+// a text never built (the antisense reverse of a record) hashes as it would.
+template <typename ByteAt>
+uint64_t HashBytes(size_t length, ByteAt byteAt) {
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ length;
+    for (size_t at = 0; at < length; at += 8) {
+        uint64_t word = 0;
+        const size_t end = std::min(at + 8, length);
+        for (size_t i = at; i < end; ++i) word |= uint64_t{byteAt(i)} << (8 * (i - at));
+        h = (h ^ word) * 0xbf58476d1ce4e5b9ULL;
+        h ^= h >> 31;
     }
-};
+    return h;
+}
 
 uint64_t HashOf(std::string_view text) {
-    TextHash h;
-    for (char c : text) h.Next(c);
-    return h.value;
+    return HashBytes(text.size(), [text](size_t i) { return static_cast<uint8_t>(text[i]); });
 }
 
 // ComplementBase of every byte.
 std::array<char, 256> ComplementTable() {
     std::array<char, 256> table{};
-    for (int c = 0; c < 256; ++c)
+    for (int c = 0; c < 256; ++c) {
         table[static_cast<size_t>(c)] = seq::ComplementBase(static_cast<char>(c));
+    }
     return table;
 }
 
 // The hash of StrandConvert(dna, kAntiReverse), without building it.
 uint64_t AntiReverseHash(std::string_view dna, const std::array<char, 256>& complement) {
-    TextHash h;
-    for (size_t k = dna.size(); k-- > 0;) h.Next(complement[static_cast<unsigned char>(dna[k])]);
-    return h.value;
+    const size_t n = dna.size();
+    return HashBytes(n, [&](size_t i) {
+        return static_cast<uint8_t>(complement[static_cast<uint8_t>(dna[n - 1 - i])]);
+    });
 }
 
 // True when `text` equals StrandConvert(dna, kAntiReverse).
@@ -170,10 +175,14 @@ void RunRepeats(const SequenceTable& table, seq::MoleculeType type, NameFilterMo
     RecordIndex titles(byTitle ? capacity : 0);
     RecordIndex sequences(bySequence ? capacity : 0);
     RecordIndex reverses(antiReverse ? capacity : 0);
+    // Each record's own hashes, kept for its turn as i.
+    std::vector<uint64_t> titleHash(byTitle ? capacity + 1 : 0);
+    std::vector<uint64_t> sequenceHash(bySequence ? capacity + 1 : 0);
     for (int32_t i = 1; i <= count; ++i) {
         if (run.Removed(i)) continue;
-        if (byTitle) titles.Add(HashOf(table[i].Title), i);
-        if (bySequence) sequences.Add(HashOf(SequenceOf(table[i], type)), i);
+        const auto r = static_cast<size_t>(i);
+        if (byTitle) titles.Add(titleHash[r] = HashOf(table[i].Title), i);
+        if (bySequence) sequences.Add(sequenceHash[r] = HashOf(SequenceOf(table[i], type)), i);
         if (antiReverse) reverses.Add(AntiReverseHash(table[i].Dna, complement), i);
     }
     titles.Seal();
@@ -193,17 +202,17 @@ void RunRepeats(const SequenceTable& table, seq::MoleculeType type, NameFilterMo
         const std::string_view title = table[i].Title;
         const std::string_view sequence = SequenceOf(table[i], type);
         if (byTitle) {
-            titles.ForEachAfter(HashOf(title), i, [&](int32_t j) {
+            titles.ForEachAfter(titleHash[static_cast<size_t>(i)], i, [&](int32_t j) {
                 take(j, [&](int32_t r) { return table[r].Title == title; });
             });
         }
         if (bySequence) {
-            sequences.ForEachAfter(HashOf(sequence), i, [&](int32_t j) {
+            sequences.ForEachAfter(sequenceHash[static_cast<size_t>(i)], i, [&](int32_t j) {
                 take(j, [&](int32_t r) { return SequenceOf(table[r], type) == sequence; });
             });
         }
         if (antiReverse) {
-            reverses.ForEachAfter(HashOf(table[i].Dna), i, [&](int32_t j) {
+            reverses.ForEachAfter(sequenceHash[static_cast<size_t>(i)], i, [&](int32_t j) {
                 take(j, [&](int32_t r) {
                     return IsAntiReverse(table[i].Dna, table[r].Dna, complement);
                 });
