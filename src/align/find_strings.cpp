@@ -338,8 +338,9 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     };
     // Words are looked up a few positions ahead of their turn, so that their buckets are on
     // their way from memory when the turn comes.
-    constexpr int64_t kBucketAhead = 16;
-    constexpr int64_t kSlotsAhead = 8;
+    constexpr int64_t kBucketAhead = 24;
+    constexpr int64_t kSlotsAhead = 12;
+    constexpr int64_t kWordAhead = 6;
     const WordIndex& index = *call.indexA;
     const auto bucketAt = [&](int64_t p) { return buckets[static_cast<size_t>(p - 1)]; };
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
@@ -349,6 +350,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             if (ahead < positions.size()) __builtin_prefetch(&positions[ahead]);
             if (uncovered) uncovered->Prefetch(ahead);
         }
+        if (p2 + kWordAhead <= lastP2) index.PrefetchFirstWord(bucketAt(p2 + kWordAhead));
         const std::string_view word =
             call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
         const auto [first, last] = index.WordSlots(bucketAt(p2), word);

@@ -108,14 +108,6 @@ std::pair<uint32_t, uint32_t> WordIndex::WordSlots(uint32_t bucket, std::string_
             static_cast<uint32_t>(hi - positions_.begin())};
 }
 
-void WordIndex::PrefetchBucket(uint32_t bucket) const {
-    if (!positions_.empty()) __builtin_prefetch(&bucketStart_[bucket]);
-}
-
-uint32_t WordIndex::FirstSlot(uint32_t bucket) const {
-    return positions_.empty() ? 0 : bucketStart_[bucket] & ~kMixed;
-}
-
 bool WordIndex::WordAt(int64_t position, std::string_view word) const {
     return std::memcmp(text_.data() + position - 1, word.data(), word.size()) == 0;
 }

@@ -29,9 +29,18 @@ class WordIndex {
     // Every 1-based word position of the text, word after word.
     const base::LargeVector<uint32_t>& Positions() const { return positions_; }
     // For loops that know their next words ahead: asks the memory for `bucket` early; once it
-    // has arrived, FirstSlot gives the slot where the bucket's positions start.
-    void PrefetchBucket(uint32_t bucket) const;
-    uint32_t FirstSlot(uint32_t bucket) const;
+    // has arrived, FirstSlot gives the slot where the bucket's positions start, and once those
+    // have arrived, PrefetchFirstWord asks for the text of the first.
+    void PrefetchBucket(uint32_t bucket) const {
+        if (!positions_.empty()) __builtin_prefetch(&bucketStart_[bucket]);
+    }
+    uint32_t FirstSlot(uint32_t bucket) const {
+        return positions_.empty() ? 0 : bucketStart_[bucket] & ~kMixed;
+    }
+    void PrefetchFirstWord(uint32_t bucket) const {
+        const uint32_t slot = FirstSlot(bucket);
+        if (slot < positions_.size()) __builtin_prefetch(text_.data() + positions_[slot] - 1);
+    }
 
   private:
     static constexpr uint32_t kMixed = 0x80000000u;
