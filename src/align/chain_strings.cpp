@@ -75,12 +75,12 @@ void DropContained(std::vector<SeedString>& strings, int64_t filterLength) {
     for (size_t i = 0; i < strings.size(); ++i) {
         const SeedString s = strings[i];
         if (s.length <= f) continue;
-        const bool inside =
-            order.Visit(StringOrder::kGone, s.start1 + f, s.start1 + s.length - f, [&](size_t j) {
-                const SeedString& o = strings[j];
-                return j != i && s.length <= o.length && o.start2 - f <= s.start2 &&
-                       s.start2 + s.length <= o.start2 + o.length + f;
-            });
+        const bool inside = order.Visit(StringOrder::kGone, s.start1 + f, s.start1 + s.length - f,
+                                        [&](size_t j, const SeedString& o) {
+                                            return j != i && s.length <= o.length &&
+                                                   o.start2 - f <= s.start2 &&
+                                                   s.start2 + s.length <= o.start2 + o.length + f;
+                                        });
         if (inside) {
             strings[i].length = -s.length;
             order.Remove(i);
@@ -107,8 +107,7 @@ void ChainStrings(const EngineCall& call, std::vector<SeedString>& strings, int6
             const int64_t end1 = t.start1 + t.length;
             const int64_t end2 = t.start2 + t.length;
             size_t next = strings.size();
-            order.Visit(t.start1 + 1, end1 + maxGap, end1 + 1, [&](size_t j) {
-                const SeedString& s = strings[j];
+            order.Visit(t.start1 + 1, end1 + maxGap, end1 + 1, [&](size_t j, const SeedString& s) {
                 if (j > scanned && j < next && s.start2 > t.start2 && s.start2 <= end2 + maxGap &&
                     s.start2 + s.length > end2) {
                     next = j;

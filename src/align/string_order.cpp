@@ -18,6 +18,7 @@ StringOrder::StringOrder(const std::vector<SeedString>& strings, int64_t alive) 
     for (const SeedString& s : strings) ++rankFrom_[static_cast<size_t>(s.start1 - minStart_) + 1];
     for (size_t x = 1; x < rankFrom_.size(); ++x) rankFrom_[x] += rankFrom_[x - 1];
     order_.resize(n);
+    byRank_.resize(n);
     rank_.resize(n);
     shortEnd_.assign(n, kGone);
     base::LargeVector<uint32_t> fill(rankFrom_.begin(), rankFrom_.end() - 1);
@@ -25,6 +26,7 @@ StringOrder::StringOrder(const std::vector<SeedString>& strings, int64_t alive) 
         const SeedString& s = strings[i];
         const size_t r = fill[static_cast<size_t>(s.start1 - minStart_)]++;
         order_[r] = i;
+        byRank_[r] = s;
         rank_[i] = r;
         if (s.length <= alive) continue;
         if (s.length <= kShortLength) {

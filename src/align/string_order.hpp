@@ -24,15 +24,16 @@ class StringOrder {
     // Takes string `index` out of every later visit.
     void Remove(size_t index);
 
-    // Calls visit(index) for each live string with start1 in [firstStart, lastStart] and
-    // start1 + length >= minEnd, in no particular order, until visit returns true; returns
-    // whether one did.
+    // Calls visit(index, string) for each live string with start1 in [firstStart, lastStart]
+    // and start1 + length >= minEnd, in no particular order, until visit returns true; returns
+    // whether one did. `string` is the string as it was ordered (a live string never changes),
+    // read from memory kept in this order.
     template <typename Visitor>
     bool Visit(int64_t firstStart, int64_t lastStart, int64_t minEnd, Visitor&& visit) const {
         const size_t hi = UpperRank(lastStart);
         const size_t lo = LowerRank(std::max(firstStart, minEnd - kShortLength));
         for (size_t r = lo; r < hi; ++r) {
-            if (shortEnd_[r] >= minEnd && visit(order_[r])) return true;
+            if (shortEnd_[r] >= minEnd && visit(order_[r], byRank_[r])) return true;
         }
         const size_t longLo = LowerRank(firstStart);
         return longLo < hi && Descend(size_t{1}, size_t{0}, leaves_, longLo, hi, minEnd, visit);
@@ -49,13 +50,14 @@ class StringOrder {
     bool Descend(size_t node, size_t nodeLo, size_t nodeHi, size_t lo, size_t hi, int64_t minEnd,
                  Visitor& visit) const {
         if (hi <= nodeLo || nodeHi <= lo || longEnd_[node] < minEnd) return false;
-        if (nodeHi - nodeLo == 1) return visit(order_[nodeLo]);
+        if (nodeHi - nodeLo == 1) return visit(order_[nodeLo], byRank_[nodeLo]);
         const size_t mid = (nodeLo + nodeHi) / 2;
         return Descend(2 * node, nodeLo, mid, lo, hi, minEnd, visit) ||
                Descend(2 * node + 1, mid, nodeHi, lo, hi, minEnd, visit);
     }
 
     base::LargeVector<size_t> order_;       // string indexes by start1, then index
+    base::LargeVector<SeedString> byRank_;  // the strings in that order
     base::LargeVector<int64_t> shortEnd_;   // by rank: the end of a live short string, else kGone
     base::LargeVector<size_t> rank_;        // rank by string index
     base::LargeVector<int64_t> longEnd_;    // tree of the ends of live long strings, 1-based nodes
