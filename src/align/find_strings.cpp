@@ -240,6 +240,19 @@ class UncoveredSlots {
     int64_t PositionOf(uint32_t s) const { return slots_[s].position; }
     uint32_t ContextOf(uint32_t s) const { return slots_[s].context; }
     void Prefetch(uint32_t s) const { __builtin_prefetch(&slots_[s]); }
+    // For a walk a few words ahead: asks the memory for the slot `s` points to (read without
+    // path halving, from a slot asked for earlier) and returns it.
+    uint32_t PrefetchStep(uint32_t s) const {
+        const uint32_t next = slots_[s].next;
+        __builtin_prefetch(&slots_[next]);
+        return next;
+    }
+    // The second step of such a walk: from the slot the first step returned, one slot further
+    // (past it when it is uncovered: the walk's second visit).
+    void PrefetchSecondStep(uint32_t s) const {
+        const uint32_t from = slots_[s].next == s ? s + 1 : s;
+        if (from < slots_.size()) PrefetchStep(from);
+    }
 
   private:
     struct Slot {
@@ -341,6 +354,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     constexpr int64_t kBucketAhead = 24;
     constexpr int64_t kSlotsAhead = 12;
     constexpr int64_t kWordAhead = 6;
+    constexpr int64_t kWalkAhead = 3;
     const WordIndex& index = *call.indexA;
     const auto bucketAt = [&](int64_t p) { return buckets[static_cast<size_t>(p - 1)]; };
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
@@ -350,7 +364,14 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             if (ahead < positions.size()) __builtin_prefetch(&positions[ahead]);
             if (uncovered) uncovered->Prefetch(ahead);
         }
-        if (p2 + kWordAhead <= lastP2) index.PrefetchFirstWord(bucketAt(p2 + kWordAhead));
+        if (p2 + kWordAhead <= lastP2) {
+            index.PrefetchFirstWord(bucketAt(p2 + kWordAhead));
+            if (uncovered) uncovered->PrefetchStep(index.FirstSlot(bucketAt(p2 + kWordAhead)));
+        }
+        if (uncovered && p2 + kWalkAhead <= lastP2) {
+            const uint32_t first = index.FirstSlot(bucketAt(p2 + kWalkAhead));
+            uncovered->PrefetchSecondStep(uncovered->PrefetchStep(first));
+        }
         const std::string_view word =
             call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
         const auto [first, last] = index.WordSlots(bucketAt(p2), word);
