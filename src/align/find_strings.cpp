@@ -214,7 +214,11 @@ class UncoveredSlots {
     UncoveredSlots(const WordIndex& index, const base::LargeVector<uint32_t>& contexts)
         : slots_(index.Positions().size() + 1), slotOf_(index.Positions().size() + 2, 0) {
         const base::LargeVector<uint32_t>& positions = index.Positions();
+        constexpr size_t kReadAhead = 16;  // the contexts are read far apart: ask ahead
         for (size_t s = 0; s < slots_.size(); ++s) {
+            if (!contexts.empty() && s + kReadAhead < positions.size()) {
+                __builtin_prefetch(&contexts[positions[s + kReadAhead] - 1]);
+            }
             Slot& slot = slots_[s];
             slot.next = static_cast<uint32_t>(s);
             if (s == positions.size()) break;

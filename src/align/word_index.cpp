@@ -55,6 +55,7 @@ WordIndex::WordIndex(std::string_view text, int64_t wordSize)
 }
 
 void WordIndex::GroupBuckets() {
+    constexpr size_t kReadAhead = 16;
     const size_t k = static_cast<size_t>(wordSize_);
     auto word = [&](uint32_t position) { return text_.substr(position - 1, k); };
     for (size_t b = 0; b + 1 < bucketStart_.size(); ++b) {
@@ -62,7 +63,13 @@ void WordIndex::GroupBuckets() {
         const auto last = positions_.begin() + (bucketStart_[b + 1] & ~kMixed);
         if (last - first < 2) continue;
         const std::string_view head = word(*first);
-        if (std::all_of(first + 1, last, [&](uint32_t p) { return word(p) == head; })) continue;
+        // The words are read in slot order, far apart in the text: ask for those ahead.
+        auto same = [&](const uint32_t& p) {
+            const size_t ahead = static_cast<size_t>(&p - positions_.data()) + kReadAhead;
+            if (ahead < positions_.size()) __builtin_prefetch(text_.data() + positions_[ahead] - 1);
+            return word(p) == head;
+        };
+        if (std::all_of(first + 1, last, same)) continue;
         std::stable_sort(first, last, [&](uint32_t x, uint32_t y) { return word(x) < word(y); });
         bucketStart_[b] |= kMixed;
     }
