@@ -242,6 +242,7 @@ class UncoveredSlots {
         return s;
     }
     int64_t PositionOf(uint32_t s) const { return slots_[s].position; }
+    bool Uncovered(uint32_t s) const { return slots_[s].next == s; }
     uint32_t ContextOf(uint32_t s) const { return slots_[s].context; }
     void Prefetch(uint32_t s) const { __builtin_prefetch(&slots_[s]); }
     // For a walk a few words ahead: asks the memory for the slot `s` points to (read without
@@ -360,6 +361,17 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     constexpr int64_t kWordAhead = 6;
     constexpr int64_t kWalkAhead = 3;
     const WordIndex& index = *call.indexA;
+    // Asks the memory for what growing the seed in slot s at q2 reads first, unless the letters
+    // around them rule it out.
+    auto prefetchGrowth = [&](uint32_t s, int64_t q2) {
+        if (!seedContexts || s >= positions.size()) return;
+        if (SeedTooShort(uncovered->ContextOf(s), contextsB[static_cast<size_t>(q2 - 1)], k, f)) {
+            return;
+        }
+        const int64_t p1 = uncovered->PositionOf(s);
+        __builtin_prefetch(call.a.data() + p1 + k - 1);
+        __builtin_prefetch(coveredA + p1 - 1);
+    };
     const auto bucketAt = [&](int64_t p) { return buckets[static_cast<size_t>(p - 1)]; };
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
         if (p2 + kBucketAhead <= lastP2) index.PrefetchBucket(bucketAt(p2 + kBucketAhead));
@@ -374,7 +386,9 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         }
         if (uncovered && p2 + kWalkAhead <= lastP2) {
             const uint32_t first = index.FirstSlot(bucketAt(p2 + kWalkAhead));
-            uncovered->PrefetchSecondStep(uncovered->PrefetchStep(first));
+            const uint32_t step = uncovered->PrefetchStep(first);
+            uncovered->PrefetchSecondStep(step);
+            if (uncovered->Uncovered(step)) prefetchGrowth(step, p2 + kWalkAhead);
         }
         const std::string_view word =
             call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
@@ -387,7 +401,9 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         // or by a string kept on the way) the covered occurrences would be passed over: visit
         // the uncovered ones only.
         bool ended = false;
+        constexpr uint32_t kGrowthAhead = 8;
         while (s < last && !(uncovered && coverB[static_cast<size_t>(p2)])) {
+            if (s + kGrowthAhead < last) prefetchGrowth(s + kGrowthAhead, p2);
             if (!examine(p2, s, positions[s], false)) {
                 ended = true;
                 break;
