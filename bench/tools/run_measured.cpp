@@ -1,6 +1,7 @@
-// Runs a command with its standard output thrown away and prints its wall time and peak
-// memory (the maximum resident set size getrusage reports for it):
-//   run_measured NAME COMMAND [ARGS...]   prints "NAME <seconds> s <MB> MB peak"
+// Runs a command with its standard output thrown away and prints its wall time, its CPU time
+// (user + system, all its threads) and peak memory (the maximum resident set size getrusage
+// reports for it):
+//   run_measured NAME COMMAND [ARGS...]   prints "NAME <seconds> s <MB> MB peak <seconds> s cpu"
 // Standard input and error are the caller's.
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "run_measured: %s failed\n", argv[2]);
         return 1;
     }
-    std::printf("%-22s %8.2f s %8ld MB peak\n", argv[1], seconds, usage.ru_maxrss / 1024);
+    auto secondsOf = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+    };
+    const double cpu = secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+    std::printf("%-22s %8.2f s %8ld MB peak %8.2f s cpu\n", argv[1], seconds,
+                usage.ru_maxrss / 1024, cpu);
     return 0;
 }
