@@ -7,9 +7,10 @@
 namespace amplora::base {
 
 namespace detail {
-// Memory for `bytes` bytes: blocks of several megabytes are aligned to 2 MB and, where the
-// system offers it, backed by huge pages (far fewer page faults and address-translation misses
-// on a genome-sized array); smaller ones come from operator new. Throws std::bad_alloc.
+// Memory for `bytes` bytes: blocks of several megabytes are mapped on their own (given back to
+// the system when freed), aligned to 2 MB and, where the system offers it, backed by huge pages
+// (far fewer page faults and address-translation misses on a genome-sized array); smaller ones
+// come from operator new. Throws std::bad_alloc.
 void* AllocateLarge(size_t bytes);
 void FreeLarge(void* block, size_t bytes) noexcept;
 }  // namespace detail
