@@ -41,7 +41,7 @@ with open(sys.argv[2], 'w') as out:
             piece = piece.translate(complement)[::-1]
         out.write('>q%d_%d\n%s\n' % (q + 1, start + 1, piece))
 PY
-zcat "$amplicons_gz" | awk '/^>/ { n++ } n > 1000 { exit } { print }' > "$dir/amplicons.fa"
+zcat "$amplicons_gz" | awk '/^>/ { n++ } n <= 1000' > "$dir/amplicons.fa"
 echo "genome: $(grep -v '>' "$dir/genome.fa" | tr -d '\n' | wc -c) letters; 200 queries of 1 kb;" \
      "$(grep -c '>' "$dir/amplicons.fa") amplicons"
 
