@@ -373,7 +373,8 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         __builtin_prefetch(coveredA + p1 - 1);
     };
     const auto bucketAt = [&](int64_t p) { return buckets[static_cast<size_t>(p - 1)]; };
-    for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
+    // Each stage reads what the stage before asked for a few words earlier.
+    auto fetchAhead = [&](int64_t p2) {
         if (p2 + kBucketAhead <= lastP2) index.PrefetchBucket(bucketAt(p2 + kBucketAhead));
         if (p2 + kSlotsAhead <= lastP2) {
             const uint32_t ahead = index.FirstSlot(bucketAt(p2 + kSlotsAhead));
@@ -390,6 +391,9 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             uncovered->PrefetchSecondStep(step);
             if (uncovered->Uncovered(step)) prefetchGrowth(step, p2 + kWalkAhead);
         }
+    };
+    for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
+        fetchAhead(p2);
         const std::string_view word =
             call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
         const auto [first, last] = index.WordSlots(bucketAt(p2), word);
