@@ -1,7 +1,6 @@
 #include "app/load_input.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/read_bytes.hpp"
@@ -13,7 +12,7 @@ namespace {
 // Enough of a file's start to tell RTF: "{\rtf" after blanks and line breaks.
 constexpr std::streamsize kHeadBytes = 256;
 
-bool StartsAsRtf(std::ifstream& file) {
+bool StartsAsRtf(std::istream& file) {
     std::string head(static_cast<size_t>(kHeadBytes), '\0');
     file.read(head.data(), kHeadBytes);
     head.resize(static_cast<size_t>(file.gcount()));
@@ -25,16 +24,13 @@ bool StartsAsRtf(std::ifstream& file) {
 }  // namespace
 
 std::unique_ptr<std::istream> OpenLoadInput(const std::string& path, std::string& error) {
-    auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!*file) {
-        error = "cannot read " + path;
-        return nullptr;
-    }
+    std::unique_ptr<std::istream> file = OpenInputStream(path, error);
+    if (!file) return nullptr;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec) || !StartsAsRtf(*file)) return file;
     std::string bytes;
     if (!ReadAllBytes(*file, bytes)) {
-        error = "cannot read " + path;
+        error = "cannot read " + path + ": read error";
         return nullptr;
     }
     return std::make_unique<std::istringstream>(RtfToText(bytes));

@@ -2,8 +2,15 @@
 
 #include <sys/mman.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <istream>
+#include <sstream>
+
+#include "base/input_file.hpp"
 
 namespace amplora::app {
 namespace {
@@ -69,6 +76,34 @@ bool ReadAllBytes(std::istream& in, std::string& bytes) {
     if (in.bad()) return false;
     in.clear(in.rdstate() & std::ios::badbit);
     return true;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
+    if (std::string problem = base::InputFileProblem(path); !problem.empty()) {
+        error = "cannot read " + path + ": " + problem;
+        return false;
+    }
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        return base::ReadInputFile(path, bytes, error);
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file || !ReadAllBytes(file, bytes)) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<std::istream> OpenInputStream(const std::string& path, std::string& error) {
+    std::error_code ignored;
+    if (base::InputFileProblem(path).empty() && std::filesystem::is_regular_file(path, ignored)) {
+        auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+        if (*file) return file;
+    }
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, error)) return nullptr;
+    return std::make_unique<std::istringstream>(std::move(bytes));
 }
 
 }  // namespace amplora::app

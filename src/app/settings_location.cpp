@@ -52,4 +52,10 @@ fs::path SettingsSavePath(const fs::path& named) {
     return user.empty() ? fs::path("ampl.ini") : user;
 }
 
+void PrepareSettingsSave(const fs::path& path) {
+    if (path.empty() || path != UserSettingsPath()) return;
+    std::error_code ignored;  // a folder that cannot be made fails the save with its message
+    fs::create_directories(path.parent_path(), ignored);
+}
+
 }  // namespace amplora::app

@@ -13,4 +13,8 @@ std::filesystem::path FindSettingsFile();
 // the user's config directory file (ampl.ini in the current directory when there is no home).
 std::filesystem::path SettingsSavePath(const std::filesystem::path& named = {});
 
+// Before saving to `path`: when it is the user's config directory file, creates its folder if
+// missing (a config directory is the program's to make). Any other folder must exist already.
+void PrepareSettingsSave(const std::filesystem::path& path);
+
 }  // namespace amplora::app

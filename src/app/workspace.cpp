@@ -1,7 +1,7 @@
 #include "app/workspace.hpp"
 
-#include <fstream>
 #include <istream>
+#include <memory>
 
 #include "app/example_sequence.hpp"
 #include "app/load_input.hpp"
@@ -26,15 +26,6 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
     out.append(text, start);
     text = std::move(out);
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || !ReadAllBytes(file, bytes)) {
-        error = "cannot read " + path;
-        return false;
-    }
-    return true;
 }
 
 // The line reader of "Load to Memory": trimmed, lower-cased lines; a line holding ">"
@@ -138,7 +129,7 @@ void Workspace::OpenOwnedText(std::string fileBytes, const std::string& path) {
 
 bool Workspace::OpenFile(const std::string& path, std::string& error) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) return false;
+    if (!ReadFileBytes(path, bytes, error)) return false;
     OpenOwnedText(std::move(bytes), path);
     return true;
 }
@@ -163,7 +154,7 @@ bool Workspace::LoadToMemoryFile(const std::string& path, std::string& error) {
     if (!input) return false;
     LoadToMemory({input.get()});
     if (input->bad()) {
-        error = "cannot read " + path;
+        error = "cannot read " + path + ": read error";
         return false;
     }
     return true;

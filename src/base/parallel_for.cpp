@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -49,7 +50,14 @@ void ParallelFor(int32_t count, int32_t workers, base::Progress& progress,
     } else {
         std::vector<std::thread> threads;
         threads.reserve(static_cast<size_t>(workers));
-        for (int32_t t = 0; t < workers; ++t) threads.emplace_back(work);
+        for (int32_t t = 0; t < workers; ++t) {
+            try {
+                threads.emplace_back(work);
+            } catch (const std::system_error&) {
+                break;  // no room for another thread: those started share the tasks
+            }
+        }
+        if (threads.empty()) work();
         for (auto& thread : threads) thread.join();
     }
     if (failure) std::rethrow_exception(failure);

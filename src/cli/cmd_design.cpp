@@ -11,6 +11,7 @@
 #include "cli/commands.hpp"
 #include "cli/design_outputs.hpp"
 #include "cli/design_run_options.hpp"
+#include "cli/number_options.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/settings_input.hpp"
 #include "cli/workspace_input.hpp"
@@ -105,6 +106,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
     {
         std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
         progress->SetStatus("Designing primers");
+        ctx.step = "design primers";
         design::DesignInput input{ws.Table(), settings, ws.MoleculeType(), ctx.common.threads};
         result = design::DesignPrimers(input, panel, *progress);
     }
@@ -113,8 +115,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
 
     report::ReportOptions reportOptions = settings.preferences.report;
     reportOptions.ShowInfo = ctx.common.info;
-    reportOptions.ShowLength = ctx.common.showLength;
-    reportOptions.ShowParametr = ctx.common.showParameters;
+    ctx.step = "format the design report";
     std::ostringstream text;
     design::WriteDesignReport(text, result, reportOptions, ctx.common.threads);
     if (int status = WriteReport(ctx, std::move(text).str()); status != 0) return status;
@@ -125,31 +126,34 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
 
 CommandAction AddDesignCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand("design", "design PCR primers");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common,
+                     kInput | kSettings | kOutput | kXml | kXlsx | kInfo | kThreads | kQuiet);
     auto o = std::make_shared<DesignOptions>();
     sub->add_option("--mode", o->mode, "standard, inverse, multiplex or group (default standard)")
         ->check(CLI::IsMember({"standard", "inverse", "multiplex", "group"}));
-    sub->add_option("--mismatches", o->mismatches,
-                    fmt::format("group: mismatches allowed in the last 7 bases of the 3' end "
-                                "(default {})",
-                                design::kGroupBoxes.filter))
-        ->check(CLI::Number);
-    sub->add_option("--similarity", o->similarity,
-                    fmt::format("group: local similarity for a primer, 50-100% (default {})",
-                                design::kGroupBoxes.grSim))
-        ->check(CLI::Number);
+    Numeric(
+        sub->add_option("--mismatches", o->mismatches,
+                        fmt::format("group: mismatches allowed in the last 7 bases of the 3' end "
+                                    "(default {})",
+                                    design::kGroupBoxes.filter)),
+        "N");
+    Numeric(
+        sub->add_option("--similarity", o->similarity,
+                        fmt::format("group: local similarity for a primer, 50-100% (default {})",
+                                    design::kGroupBoxes.grSim)),
+        "X");
     sub->add_flag("--common-only", o->commonOnly,
                   "group: report only primers common to all sequences");
-    sub->add_option("--min-size-diff", o->minSizeDiff,
-                    fmt::format("multiplex: the minimal difference between product sizes "
-                                "(default {})",
-                                design::kMultiplexBoxes.filter))
-        ->check(CLI::Number);
-    sub->add_option("--max-sets", o->maxSets,
-                    fmt::format("multiplex: maximum compatible pair combinations reported "
-                                "(default {})",
-                                design::kMultiplexBoxes.grSim))
-        ->check(CLI::Number);
+    Numeric(sub->add_option("--min-size-diff", o->minSizeDiff,
+                            fmt::format("multiplex: the minimal difference between product sizes "
+                                        "(default {})",
+                                        design::kMultiplexBoxes.filter)),
+            "N");
+    Numeric(sub->add_option("--max-sets", o->maxSets,
+                            fmt::format("multiplex: maximum compatible pair combinations reported "
+                                        "(default {})",
+                                        design::kMultiplexBoxes.grSim)),
+            "N");
     AddMultiplexOptions(*sub, o->multiplex);
     AddDesignRunOptions(*sub, o->run);
     return [&ctx, o] { return RunDesign(ctx, *o); };

@@ -80,7 +80,7 @@ int RunInSilico(CliContext& ctx, const InSilicoOptions& options) {
 CommandAction AddInsilicoCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand(
         "insilico", "in silico PCR: where a primer list binds the sequences and what it amplifies");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kSettings | kOutput | kQuiet);
     auto options = std::make_shared<InSilicoOptions>();
     auto* primers = sub->add_option("--primers", options->primerFile,
                                     "the primer list (FASTA: one titled record per primer)");

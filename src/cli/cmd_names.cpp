@@ -48,7 +48,8 @@ int RunFilter(CliContext& ctx, FilterOptions& options) {
 void AddFilterOptions(CLI::App& sub, FilterOptions& options) {
     sub.add_flag("--remove", options.request.RemoveItem, "remove every sequence found");
     sub.add_option("--remaining", options.remaining,
-                   "with --remove: write the rebuilt sequence box text to FILE");
+                   "with --remove: write the rebuilt sequence box text to FILE")
+        ->type_name("FILE");
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx) {
     auto* names = app.add_subcommand("names", "sequence names and name filters");
     names->require_subcommand(1);
     auto* show = names->add_subcommand("show", "list the sequence names");
-    AddCommonOptions(*show, ctx.common);
+    AddCommonOptions(*show, ctx.common, kInput | kOutput);
 
     auto options = std::make_shared<FilterOptions>();
     auto* filter = names->add_subcommand(
@@ -67,7 +68,7 @@ CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx) {
                        "the text between two words (default one blank)");
     filter->add_flag("--and", options->request.ANDOption, "titles must contain every word");
     AddFilterOptions(*filter, *options);
-    AddCommonOptions(*filter, ctx.common);
+    AddCommonOptions(*filter, ctx.common, kInput | kOutput | kInfo | kQuiet);
 
     auto* repeats = names->add_subcommand(
         "repeats", "list (and remove) the sequences that repeat an earlier one");
@@ -75,7 +76,7 @@ CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx) {
     repeats->add_flag("--by-sequence", options->request.SeqExactly,
                       "same sequence (DNA: or its antisense reverse)");
     AddFilterOptions(*repeats, *options);
-    AddCommonOptions(*repeats, ctx.common);
+    AddCommonOptions(*repeats, ctx.common, kInput | kOutput | kInfo | kQuiet);
 
     return [&ctx, show, filter, repeats, options] {
         if (show->parsed()) return RunShow(ctx);

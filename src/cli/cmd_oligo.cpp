@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/commands.hpp"
+#include "cli/number_options.hpp"
 #include "cli/settings_input.hpp"
 #include "tools/two_oligo_check.hpp"
 
@@ -32,21 +33,12 @@ int RunOligo(CliContext& ctx, const OligoOptions& options) {
 CommandAction AddOligoCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand(
         "oligo", "the two-oligo check: properties, self-dimers, cross-dimer and annealing Ta");
-    // The oligos are the positional arguments, so only the common options that fit apply.
-    CommonOptions& common = ctx.common;
-    sub->add_option("--settings", common.settingsFile, "read this ampl.ini");
-    sub->add_flag("--defaults", common.defaults, "ignore every settings file");
-    sub->add_option("-o", common.output, "write the six lines to FILE (default: stdout)");
-    sub->add_flag("--crlf", common.crlf, "write CR LF line ends");
+    AddCommonOptions(*sub, ctx.common, kSettings | kOutput);
     auto options = std::make_shared<OligoOptions>();
-    sub->add_option("OLIGO1", options->oligo1, "first oligo")->required();
-    sub->add_option("OLIGO2", options->oligo2, "second oligo");
-    sub->add_option("--similarity", options->parameters.OligosSimilar,
-                    "dimer similarity, percent (default 80)");
-    sub->add_option("--end3", options->parameters.Oligos3End,
-                    "minimal complementary bases at the 3'-end (default 7)");
-    sub->add_option("--internal", options->parameters.OligosInternal,
-                    "minimal complementary internal bases (default 10)");
+    sub->add_option("OLIGO1", options->oligo1, "first oligo")->type_name("")->required();
+    sub->add_option("OLIGO2", options->oligo2, "second oligo")->type_name("");
+    AddDimerOptions(*sub, options->parameters.OligosSimilar, options->parameters.Oligos3End,
+                    options->parameters.OligosInternal);
     return [&ctx, options] { return RunOligo(ctx, *options); };
 }
 

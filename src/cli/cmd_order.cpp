@@ -22,7 +22,7 @@ int RunOrder(CliContext& ctx) {
 
 CommandAction AddOrderCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand("order", "the oligo order list (\"Order in Oligomer\")");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kOutput);
     return [&ctx] { return RunOrder(ctx); };
 }
 

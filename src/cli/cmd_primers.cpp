@@ -8,6 +8,7 @@
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/number_options.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/settings_input.hpp"
 #include "cli/workbook_output.hpp"
@@ -65,6 +66,7 @@ tools::PrimerListResult RunWithProgress(CliContext& ctx, const seq::SequenceTabl
                                         const oligo::ReactionConditions& conditions) {
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Testing primers");
+    ctx.step = "test the primers";
     return tools::RunPrimerListCheck(table, parameters, conditions, *progress, ctx.common.threads);
 }
 
@@ -101,22 +103,19 @@ int RunPrimers(CliContext& ctx, PrimersOptions& options) {
 CommandAction AddPrimersCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand(
         "primers", "the primer list test: dimers between the listed primers and their properties");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kSettings | kOutput | kXml | kXlsx | kQuiet);
     auto options = std::make_shared<PrimersOptions>();
     sub->add_option("--combination", options->combination,
-                    "individual | all | selected=N | fr | pairs (default all)")
+                    "individual | all | selected=N | fr | pairs")
+        ->capture_default_str()
         ->check([](const std::string& value) {
             tools::PrimerListParameters probe;
             return ParseCombination(value, probe)
                        ? std::string()
                        : "expected individual, all, selected=N, fr or pairs";
         });
-    sub->add_option("--similarity", options->parameters.SimDimer,
-                    "dimer local alignment similarity, 50...100% (default 80)");
-    sub->add_option("--end3", options->parameters.MinBase,
-                    "minimal complementary bases at the 3'-end (default 7)");
-    sub->add_option("--internal", options->parameters.MaxBase,
-                    "minimal complementary internal bases (default 10)");
+    AddDimerOptions(*sub, options->parameters.SimDimer, options->parameters.MinBase,
+                    options->parameters.MaxBase);
     sub->add_flag("--all-tm", options->parameters.allTmShow,
                   "add the Tm of all eight models to each primer");
     return [&ctx, options] { return RunPrimers(ctx, *options); };

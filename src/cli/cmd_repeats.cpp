@@ -129,7 +129,7 @@ void AddAlignmentOptions(CLI::App& sub, repeats::RepeatSettings& s) {
 CommandAction AddRepeatsCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand(
         "repeats", "repeat search: direct and inverted repeats, microsatellites, low complexity");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kOutput | kXml | kThreads | kQuiet);
     auto options = std::make_shared<RepeatsOptions>();
     repeats::RepeatSettings& s = options->settings;
     AddAlignmentOptions(*sub, s);

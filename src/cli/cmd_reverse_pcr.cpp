@@ -32,7 +32,7 @@ int RunReversePcr(CliContext& ctx, tools::ReversePcrParameters parameters) {
 CommandAction AddReversePcrCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand(
         "reverse-pcr", "reverse in silico PCR: stretches one primer could amplify on its own");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kOutput | kQuiet);
     auto parameters = std::make_shared<tools::ReversePcrParameters>();
     sub->add_option("--length", parameters->ReverseLen, "primer length, 10-50 nt (default 20)");
     sub->add_option("--similarity", parameters->ReverseSim,

@@ -30,7 +30,6 @@ report::ReportOptions ToolReportOptions(const CommonOptions& common) {
     report::ReportOptions options;
     options.ShowInfo = common.info;
     options.ShowLength = common.showLength;
-    options.ShowParametr = common.showParameters;
     return options;
 }
 
@@ -42,8 +41,9 @@ int RunSeqTool(CliContext& ctx, const std::string& toolName) {
         return 0;
     }
     const tools::SequenceTool tool = ToolNames().at(toolName);
+    ctx.step = "run seq " + toolName;
     return WriteReport(ctx, tools::RunSequenceTool(tool, ws.Table(), ws.MoleculeType(),
-                                                   ToolReportOptions(ctx.common)));
+                                                 ToolReportOptions(ctx.common)));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ CommandAction AddSeqCommand(CLI::App& app, CliContext& ctx) {
     sub->add_option("TOOL", *toolName, "the tool: " + choices)
         ->required()
         ->check(CLI::IsMember(ToolNames()));
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kOutput | kInfo | kShowLength);
     return [&ctx, toolName] { return RunSeqTool(ctx, *toolName); };
 }
 

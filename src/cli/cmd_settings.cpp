@@ -1,6 +1,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/settings_location.hpp"
 #include "cli/commands.hpp"
 #include "cli/settings_input.hpp"
 #include "settings/settings_file.hpp"
@@ -14,6 +15,7 @@ struct SettingsOptions {
 };
 
 int SaveTo(CliContext& ctx, const settings::Settings& settings, const std::filesystem::path& path) {
+    app::PrepareSettingsSave(path);
     std::string error;
     if (!settings::SaveOptionsRun(settings, path, error)) {
         ctx.err << "amplora: " << error << "\n";
@@ -45,10 +47,7 @@ CommandAction AddSettingsCommand(CLI::App& app, CliContext& ctx) {
         ->required()
         ->check(CLI::IsMember({"show", "save", "defaults"}));
     sub->add_option("FILE", o->file, "save here instead of the usual place");
-    sub->add_option("--settings", ctx.common.settingsFile, "read this ampl.ini");
-    sub->add_flag("--defaults", ctx.common.defaults, "ignore every settings file");
-    sub->add_option("-o", ctx.common.output, "write the shown text to FILE (default: stdout)");
-    sub->add_flag("--crlf", ctx.common.crlf, "show with CR LF line ends");
+    AddCommonOptions(*sub, ctx.common, kSettings | kOutput);
     sub->add_flag("-q", ctx.common.quiet, "no note when saved");
     return [&ctx, o] { return RunSettings(ctx, *o); };
 }

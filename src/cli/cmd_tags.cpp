@@ -23,10 +23,7 @@ CommandAction AddTagsCommand(CLI::App& app, CliContext& ctx) {
     sub->add_option("ACTION", *action, "help or current")
         ->required()
         ->check(CLI::IsMember({"help", "current"}));
-    sub->add_option("--settings", ctx.common.settingsFile, "read this ampl.ini");
-    sub->add_flag("--defaults", ctx.common.defaults, "ignore every settings file");
-    sub->add_option("-o", ctx.common.output, "write to FILE (default: stdout)");
-    sub->add_flag("--crlf", ctx.common.crlf, "write with CR LF line ends");
+    AddCommonOptions(*sub, ctx.common, kSettings | kOutput);
     return [&ctx, action] { return RunTags(ctx, *action); };
 }
 

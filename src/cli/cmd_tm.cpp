@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "cli/commands.hpp"
+#include "cli/number_options.hpp"
 #include "cli/settings_input.hpp"
 #include "oligo/melting_temperature.hpp"
 #include "seq/alphabet.hpp"
@@ -110,17 +111,15 @@ CommandAction AddTmCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand("tm",
                                    "melting temperature of oligos (one per line on stdin "
                                    "when none is given)");
-    CommonOptions& common = ctx.common;
-    sub->add_option("--settings", common.settingsFile, "read this ampl.ini");
-    sub->add_flag("--defaults", common.defaults, "ignore every settings file");
-    sub->add_option("-o", common.output, "write the lines to FILE (default: stdout)");
-    sub->add_flag("--crlf", common.crlf, "write CR LF line ends");
+    AddCommonOptions(*sub, ctx.common, kSettings | kOutput);
     auto options = std::make_shared<TmOptions>();
-    sub->add_option("OLIGO", options->oligos, "oligos");
+    sub->add_option("OLIGO", options->oligos, "oligos")->type_name("");
     const std::string models = fmt::format("0..{}", oligo::kModelCount - 1);
-    sub->add_option("--model", options->model,
-                    fmt::format("Tm model {} ({}..255 count as {}; default from the settings)",
-                                models, oligo::kModelCount, int(oligo::kGcFormula)))
+    Numeric(sub->add_option("--model", options->model,
+                            fmt::format("Tm model {} ({}..255 count as {}; default from the "
+                                        "settings)",
+                                        models, oligo::kModelCount, int(oligo::kGcFormula))),
+            "N")
         ->check(CLI::Range(0, 255));
     sub->add_flag("--all-models", options->allModels,
                   fmt::format("the Tm under models {}, tab-separated", models));
@@ -131,8 +130,7 @@ CommandAction AddTmCommand(CLI::App& app, CliContext& ctx) {
           std::tuple{"--kcl", &options->kcl, "KCl concentration, M", &defaults.KClText},
           std::tuple{"--mgcl2", &options->mgcl2, "MgCl2 concentration, M", &defaults.MgCl2Text},
           std::tuple{"--nh4", &options->nh4, "(NH4)2SO4 concentration, M", &defaults.NH4Text}}) {
-        sub->add_option(name, *value, fmt::format("{} (default {})", what, *box))
-            ->check(CLI::Number);
+        Numeric(sub->add_option(name, *value, fmt::format("{} (default {})", what, *box)), "X");
     }
     return [&ctx, options] { return RunTm(ctx, *options); };
 }

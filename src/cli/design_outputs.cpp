@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <utility>
 
 #include "app/multiplex_input.hpp"
+#include "cli/help_format.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/workbook_output.hpp"
 #include "design/design_sheets.hpp"
@@ -21,18 +21,6 @@ namespace amplora::cli {
 namespace {
 
 constexpr const char* kDefaultMultiplexReport = "mPCR.txt";
-
-// True when `path` names a writable file, or a file that can be made in a writable folder.
-bool Writable(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (fs::exists(path, error)) {
-        return !fs::is_directory(path, error) && access(path.c_str(), W_OK) == 0;
-    }
-    fs::path folder = fs::path(path).parent_path();
-    if (folder.empty()) folder = ".";
-    return fs::is_directory(folder, error) && access(folder.c_str(), W_OK) == 0;
-}
 
 int WriteXml(CliContext& ctx, const design::DesignResult& result) {
     std::ostringstream xml;
@@ -101,6 +89,7 @@ int WriteMultiplex(CliContext& ctx, const design::DesignResult& result,
     }
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Multiplex analysis");
+    ctx.step = "analyse the multiplex pairs";
     const design::MultiplexAnalysis analysis =
         design::MultiplexCompatibility(result, options, *progress);
     progress.reset();
@@ -119,10 +108,11 @@ void AddMultiplexOptions(CLI::App& sub, MultiplexFlags& flags) {
     sub.add_flag("--compatible-table", flags.compatibleTable,
                  "multiplex: report compatible primer pairs as table");
     sub.add_flag("--sets", flags.sets, "multiplex: report compatible combinations of pairs");
-    sub.add_flag("--size-control,!--no-size-control", flags.sizeControl,
-                 "multiplex: PCR product size control (default on)");
+    AddOnOffFlag(sub, "size-control", flags.sizeControl, "multiplex: PCR product size control");
     sub.add_option("--multiplex-report", flags.reportFile,
-                   "multiplex: write the multiplex report to FILE (default mPCR.txt)");
+                   "multiplex: write the multiplex report to FILE")
+        ->type_name("FILE")
+        ->default_str(kDefaultMultiplexReport);
     sub.add_flag("--yes", flags.yes, "multiplex: analyse more than 300 pairs without asking");
 }
 
@@ -130,9 +120,9 @@ int CheckDesignOutputs(CliContext& ctx, const MultiplexFlags& flags) {
     const std::string& output = ctx.common.output;
     for (const std::string& path : {output == "-" ? std::string() : output, ctx.common.xmlFile,
                                     ctx.common.xlsxFile, flags.reportFile}) {
-        if (!path.empty() && !Writable(path)) {
-            ctx.err << "amplora: cannot write " << path << "\n";
-            return 1;
+        if (path.empty()) continue;
+        if (int status = ReportWrite(ctx, base::CheckOutputPath(path)); status != 0) {
+            return status;
         }
     }
     return 0;

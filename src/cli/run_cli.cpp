@@ -2,13 +2,31 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <exception>
 #include <istream>
+#include <memory>
+#include <new>
 #include <ostream>
 
+#include "app/version.hpp"
 #include "cli/commands.hpp"
+#include "cli/help_format.hpp"
 
 namespace amplora::cli {
 namespace {
+
+// Runs a parsed subcommand; running out of memory, or any other failure that reaches this far,
+// ends it with exit status 1 and one line instead of an abort.
+int RunAction(CliContext& ctx, const CommandAction& action) {
+    try {
+        return action();
+    } catch (const std::bad_alloc&) {
+        ctx.err << "amplora: not enough memory to " << ctx.step << "\n";
+    } catch (const std::exception& e) {
+        ctx.err << "amplora: cannot " << ctx.step << ": " << e.what() << "\n";
+    }
+    return 1;
+}
 
 bool IsSubcommand(CLI::App& app, const std::string& name) {
     const auto subcommands = app.get_subcommands({});
@@ -21,6 +39,8 @@ bool IsSubcommand(CLI::App& app, const std::string& name) {
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
     CLI::App app{"Amplora: PCR primer design and sequence analysis", "amplora"};
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.set_version_flag("--version", app::VersionText("amplora"));
     app.require_subcommand(1);
     CliContext ctx{{}, in, out, err};
     std::vector<std::pair<CLI::App*, CommandAction>> actions;
@@ -38,13 +58,13 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
     } catch (const CLI::ParseError& e) {
-        // Help goes to the output; a usage error is one line.
+        // Help and version go to the output; a usage error is one line.
         if (e.get_exit_code() == 0) return app.exit(e, out, err);
         err << "amplora: " << e.what() << "\n";
         return 2;
     }
     for (auto& [sub, action] : actions) {
-        if (sub->parsed()) return action();
+        if (sub->parsed()) return RunAction(ctx, action);
     }
     return 2;
 }

@@ -1,6 +1,5 @@
 #include "cli/settings_input.hpp"
 
-#include <fstream>
 #include <ostream>
 
 #include "app/settings_location.hpp"
@@ -11,13 +10,13 @@ namespace amplora::cli {
 namespace fs = std::filesystem;
 
 int LoadSettings(CliContext& ctx, settings::Settings& settings) {
+    ctx.step = "read the settings";
     settings = settings::DataLoad();
     if (!ctx.common.defaults) {
         if (!ctx.common.settingsFile.empty()) {
-            std::error_code ec;
-            if (fs::is_directory(ctx.common.settingsFile, ec) ||
-                !settings::ReadSettingsFile(ctx.common.settingsFile, settings)) {
-                ctx.err << "amplora: cannot read settings file " << ctx.common.settingsFile << "\n";
+            std::string error;
+            if (!settings::ReadSettingsFile(ctx.common.settingsFile, settings, &error)) {
+                ctx.err << "amplora: " << error << "\n";
                 return 1;
             }
         } else if (fs::path found = app::FindSettingsFile(); !found.empty()) {
@@ -33,7 +32,6 @@ int LoadSettings(CliContext& ctx, settings::Settings& settings) {
     report::ReportOptions& report = settings.preferences.report;
     report.ShowInfo = ctx.common.info;
     report.ShowLength = ctx.common.showLength;
-    report.ShowParametr = ctx.common.showParameters;
     report.XMLview = !ctx.common.xmlFile.empty();
     report.ExcelView = !ctx.common.xlsxFile.empty();
     return 0;

@@ -1,6 +1,5 @@
 #include "cli/workspace_input.hpp"
 
-#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -19,15 +18,11 @@ bool IsStdin(const std::string& file) {
 bool ReadBoxText(CliContext& ctx, const std::vector<std::string>& files, std::string& box) {
     for (size_t i = 0; i < files.size(); ++i) {
         std::string bytes;
-        bool ok = false;
-        if (IsStdin(files[i])) {
-            ok = app::ReadAllBytes(ctx.in, bytes);
-        } else {
-            std::ifstream file(files[i], std::ios::binary);
-            ok = file && app::ReadAllBytes(file, bytes);
-        }
+        std::string error = "cannot read the standard input";
+        const bool ok = IsStdin(files[i]) ? app::ReadAllBytes(ctx.in, bytes)
+                                          : app::ReadFileBytes(files[i], bytes, error);
         if (!ok) {
-            ctx.err << "amplora: cannot read " << files[i] << "\n";
+            ctx.err << "amplora: " << error << "\n";
             return false;
         }
         std::string text = app::BoxTextFromOwnedBytes(std::move(bytes));
@@ -71,6 +66,7 @@ int LoadLines(CliContext& ctx, const std::vector<std::string>& files, app::Works
 
 int LoadWorkspace(CliContext& ctx, app::Workspace& ws) {
     const CommonOptions& o = ctx.common;
+    ctx.step = "read the sequences";
     ws.SetMoleculeType(o.protein ? seq::MoleculeType::Protein : seq::MoleculeType::DnaRna);
     if (o.example) {
         if (!o.files.empty()) {
@@ -86,6 +82,7 @@ int LoadWorkspace(CliContext& ctx, app::Workspace& ws) {
         } else {
             std::string box;
             if (!ReadBoxText(ctx, files, box)) return 1;
+            ctx.step = "interpret the sequences";
             ws.SetBoxText(std::move(box));
         }
     }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <new>
 
 #include "gui/main_window.hpp"
 
@@ -69,13 +70,15 @@ bool LongTask::Start(const QString& activity, Work work, Finish finish) {
     window_.ShowActivity(activity);
     window_.ProgressBar()->setRange(0, 0);  // busy until the work sets a maximum
     poll_->start();
-    worker_ = std::thread([this, work = std::move(work), progress = progress_] {
+    worker_ = std::thread([this, activity, work = std::move(work), progress = progress_] {
         bool completed = false;
         QString error;
         try {
             work(*progress);
             completed = !progress->Cancelled();
         } catch (const base::OperationCancelled&) {
+        } catch (const std::bad_alloc&) {
+            error = tr("Not enough memory for \"%1\"; nothing was changed.").arg(activity);
         } catch (const std::exception& e) {
             error = QString::fromStdString(e.what());
         }

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -25,9 +24,11 @@
 #include "app/memory_status.hpp"
 #include "app/settings_location.hpp"
 #include "base/line_ends.hpp"
+#include "base/output_file.hpp"
 #include "gui/elided_label.hpp"
 #include "gui/fonts.hpp"
 #include "gui/long_task.hpp"
+#include "gui/memory_guard.hpp"
 #include "gui/panel_list.hpp"
 #include "gui/tool_panels.hpp"
 #include "report/stamp.hpp"
@@ -45,14 +46,6 @@ constexpr int kToolPanelWidth = 350;
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// Runs `work` with the hourglass pointer shown.
-template <typename Work>
-void WithWaitCursor(Work&& work) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    work();
-    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace
@@ -222,7 +215,8 @@ void MainWindow::OnBoxEdited() {
 void MainWindow::InterpretNow() {
     interpretTimer_->stop();
     std::string text = base::ToCrLf(dna_->toPlainText().toStdString());
-    WithWaitCursor([&] { workspace_.SetBoxText(text); });
+    ChangeWorkspace(this, workspace_, tr("interpret the sequences"),
+                    [&] { workspace_.SetBoxText(text); });
     // The interpretation rewrites the box when it replaced "/?" with the option tags.
     if (workspace_.BoxText() != text) ShowBoxText();
     ShowStatus();
@@ -241,7 +235,8 @@ void MainWindow::ShowListText(std::string text) {
 void MainWindow::OnMoleculeTypeChosen(int index) {
     if (interpretTimer_->isActive()) InterpretNow();
     auto type = index == 1 ? seq::MoleculeType::Protein : seq::MoleculeType::DnaRna;
-    WithWaitCursor([&] { workspace_.SetMoleculeType(type); });
+    ChangeWorkspace(this, workspace_, tr("interpret the sequences"),
+                    [&] { workspace_.SetMoleculeType(type); });
     ShowBoxText();
     ShowStatus();
     emit TableChanged();
@@ -249,7 +244,8 @@ void MainWindow::OnMoleculeTypeChosen(int index) {
 
 void MainWindow::ToggleInterpretation() {
     if (interpretTimer_->isActive()) InterpretNow();
-    WithWaitCursor([&] { workspace_.ToggleInterpretation(); });
+    ChangeWorkspace(this, workspace_, tr("interpret the sequences"),
+                    [&] { workspace_.ToggleInterpretation(); });
     interpretation_->setChecked(workspace_.EditOrNot == 1);
     ShowBoxText();
     ShowStatus();
@@ -260,7 +256,10 @@ bool MainWindow::OpenSequenceFile(const QString& path) {
     interpretTimer_->stop();
     std::string error;
     bool opened = false;
-    WithWaitCursor([&] { opened = workspace_.OpenFile(path.toStdString(), error); });
+    if (!ChangeWorkspace(this, workspace_, tr("open %1").arg(path),
+                         [&] { opened = workspace_.OpenFile(path.toStdString(), error); })) {
+        return false;
+    }
     if (!opened) {
         QMessageBox::warning(this, windowTitle(), FromStd(error));
         return false;
@@ -285,7 +284,11 @@ void MainWindow::FileLoadToMemory() {
     interpretTimer_->stop();
     std::string error;
     bool loaded = false;
-    WithWaitCursor([&] { loaded = workspace_.LoadToMemoryFile(path.toStdString(), error); });
+    if (!ChangeWorkspace(this, workspace_, tr("load %1").arg(path), [&] {
+            loaded = workspace_.LoadToMemoryFile(path.toStdString(), error);
+        })) {
+        return;
+    }
     ShowBoxText();
     ShowStatus();
     emit TableChanged();
@@ -296,13 +299,9 @@ void MainWindow::FileSaveAs() {
     QString path = QFileDialog::getSaveFileName(this, "Save File As...", {},
                                                 tr("Text (*.txt);;All Files (*)"));
     if (path.isEmpty()) return;
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly) &&
-                   file.write(dna_->toPlainText().toUtf8()) >= 0 && file.commit();
-    if (!written) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr("Cannot write %1: %2").arg(path, file.errorString()));
-    }
+    const base::WriteResult written =
+        base::WriteWholeFile(path.toStdString(), dna_->toPlainText().toStdString());
+    if (!written) QMessageBox::warning(this, windowTitle(), FromStd(written.message));
 }
 
 void MainWindow::FileClear() {
@@ -316,7 +315,7 @@ void MainWindow::FileClear() {
 
 void MainWindow::FileExample() {
     interpretTimer_->stop();
-    WithWaitCursor([&] { workspace_.Example(); });
+    ChangeWorkspace(this, workspace_, tr("load the example"), [&] { workspace_.Example(); });
     ShowBoxText();
     ShowStatus();
     emit TableChanged();

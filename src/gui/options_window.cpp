@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/settings_location.hpp"
 #include "settings/dataset.hpp"
 #include "settings/settings_file.hpp"
 
@@ -335,6 +336,7 @@ void OptionsWindow::Ok() {
 
 void OptionsWindow::Save() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    app::PrepareSettingsSave(savePath_);
     std::string error;
     bool saved = settings::SaveOptionsRun(settings_, savePath_, error);
     QApplication::restoreOverrideCursor();

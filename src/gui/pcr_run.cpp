@@ -73,7 +73,7 @@ void RunMultiplex(MainWindow& window, std::shared_ptr<const DesignRun> run,
             ReportViewer* viewer = ShowReport("Multiplex PCR", *text);
             QString error;
             if (!viewer->SaveTo(path, error)) {
-                ShowWarning(viewer, QObject::tr("Cannot write %1: %2").arg(path, error));
+                ShowWarning(viewer, error);
             }
         });
 }

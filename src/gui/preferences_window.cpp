@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/settings_location.hpp"
 #include "settings/settings_file.hpp"
 
 namespace amplora::gui {
@@ -142,6 +143,7 @@ void PreferencesWindow::Cancel() {
 
 void PreferencesWindow::Save() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    app::PrepareSettingsSave(savePath_);
     std::string error;
     bool saved = settings::SaveOptionsRun(settings_, savePath_, error);
     QApplication::restoreOverrideCursor();

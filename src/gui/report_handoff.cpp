@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStringList>
 #include <memory>
 
+#include "base/output_file.hpp"
 #include "gui/long_task.hpp"
 #include "gui/main_window.hpp"
 #include "gui/report_viewer.hpp"
@@ -15,23 +15,15 @@ namespace amplora::gui {
 namespace {
 
 bool WriteXml(const QString& path, const std::string& xml, QString& error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(xml.data(), static_cast<qint64>(xml.size())) >= 0 && file.commit()) {
-        return true;
-    }
-    error = QString("%1: %2").arg(path, file.errorString());
-    return false;
+    const base::WriteResult written = base::WriteWholeFile(path.toStdString(), xml);
+    error = QString::fromStdString(written.message);
+    return written.ok;
 }
 
 bool SaveWorkbook(const QString& path, const report::Workbook& book, QString& error) {
-    try {
-        book.Save(path.toStdString());
-        return true;
-    } catch (const std::exception& e) {
-        error = QString::fromStdString(e.what());
-        return false;
-    }
+    const base::WriteResult written = book.Save(path.toStdString());
+    error = QString::fromStdString(written.message);
+    return written.ok;
 }
 
 }  // namespace
@@ -64,7 +56,7 @@ ReportViewer* HandOverReport(MainWindow& window, const QString& title, const Rep
         }
     }
     if (!errors.isEmpty()) {
-        ShowWarning(viewer, QObject::tr("Cannot write %1").arg(errors.join("\n")));
+        ShowWarning(viewer, errors.join("\n"));
     }
     return viewer;
 }

@@ -8,12 +8,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <string_view>
 
 #include "base/line_ends.hpp"
+#include "base/output_file.hpp"
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
 
@@ -89,14 +89,10 @@ QString ReportViewer::Text() const {
 }
 
 bool ReportViewer::SaveTo(const QString& path, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    file.write(Text().toUtf8());
-    if (!file.commit()) {
-        error = file.errorString();
+    const base::WriteResult written =
+        base::WriteWholeFile(path.toStdString(), Text().toStdString());
+    if (!written) {
+        error = QString::fromStdString(written.message);
         return false;
     }
     savedPath_ = path;
@@ -126,7 +122,7 @@ void ReportViewer::SaveAs() {
     if (path.isEmpty()) return;
     QString error;
     if (!SaveTo(path, error)) {
-        QMessageBox::warning(this, windowTitle(), tr("Cannot write %1: %2").arg(path, error));
+        QMessageBox::warning(this, windowTitle(), error);
     }
 }
 
@@ -134,8 +130,7 @@ void ReportViewer::OpenExternally() {
     if (savedPath_.isEmpty()) {
         QString error;
         if (!SaveTo(workTextFile_, error)) {
-            QMessageBox::warning(this, windowTitle(),
-                                 tr("Cannot write %1: %2").arg(workTextFile_, error));
+            QMessageBox::warning(this, windowTitle(), error);
             return;
         }
     }

@@ -21,7 +21,8 @@ class ReportViewer : public QWidget {
 
     // The report text as shown (LF line ends).
     QString Text() const;
-    // Writes the report to `path` with LF line ends; false with `error` set on failure.
+    // Writes the report to `path` with LF line ends, whole or not at all; false with the
+    // one-line message in `error` on failure.
     bool SaveTo(const QString& path, QString& error);
     // Adds a button `caption` (named `name`) that hands the file at `path`, written beside the
     // report (its XML document or spreadsheet), to the desktop's program for it.

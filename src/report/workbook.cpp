@@ -167,24 +167,25 @@ Sheet& Workbook::AddSheet(std::string_view name) {
     return sheets_.emplace_back(unique);
 }
 
-void Workbook::Save(const std::string& path) const {
-    std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new(path.c_str()));
-    if (!workbook) throw std::runtime_error("Cannot create the spreadsheet " + path);
+base::WriteResult Workbook::Save(const std::filesystem::path& path) const {
+    base::OutputFile out(path);
+    if (base::WriteResult status = out.Status(); !status) return status;
+    const std::string written = out.WritePath().string();
+    auto failure = [&](const std::string& reason) {
+        return base::WriteResult::Failure("cannot write " + path.string() + ": " + reason);
+    };
+    std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new(written.c_str()));
+    if (!workbook) return failure("the spreadsheet cannot be made");
     try {
         FormatCache formats(workbook.get());
         for (const auto& sheet : sheets_) WriteSheet(workbook.get(), formats, sheet);
         if (sheets_.empty()) workbook_add_worksheet(workbook.get(), nullptr);
     } catch (const std::exception& e) {
-        workbook.reset();
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-        throw std::runtime_error("Cannot write the spreadsheet " + path + ": " + e.what());
+        return failure(e.what());
     }
     const lxw_error error = workbook_close(workbook.release());
-    if (error != LXW_NO_ERROR) {
-        throw std::runtime_error("Cannot write the spreadsheet " + path + ": " +
-                                 lxw_strerror(error));
-    }
+    if (error != LXW_NO_ERROR) return failure(lxw_strerror(error));
+    return out.Commit();
 }
 
 }  // namespace amplora::report

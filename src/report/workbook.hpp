@@ -1,10 +1,13 @@
 #pragma once
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "base/output_file.hpp"
 
 namespace amplora::report {
 
@@ -62,9 +65,10 @@ class Workbook {
 
     const std::vector<Sheet>& Sheets() const { return sheets_; }
 
-    // Writes the workbook to `path` (an .xlsx file). Throws std::runtime_error with a message
-    // naming the path and the cause when the file cannot be written.
-    void Save(const std::string& path) const;
+    // Writes the workbook to `path` (an .xlsx file) whole or not at all, through
+    // base::OutputFile. Returns the outcome, with a one-line message naming the path and the
+    // cause when the file cannot be written (the earlier file then stays).
+    base::WriteResult Save(const std::filesystem::path& path) const;
 
   private:
     std::vector<Sheet> sheets_;

@@ -1,8 +1,9 @@
 #include "settings/dataset.hpp"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
+#include "base/input_file.hpp"
 #include "seq/alphabet.hpp"
 #include "seq/read_sequences.hpp"
 
@@ -20,8 +21,10 @@ void ClearDataSet(Settings& s) {
 bool LoadDataSet(Settings& s) {
     ClearDataSet(s);
     if (s.FileDataSet.empty()) return true;
-    std::ifstream file(s.FileDataSet, std::ios::binary);
-    if (!file) return false;
+    std::string bytes;
+    std::string error;
+    if (!base::ReadInputFile(s.FileDataSet, bytes, error)) return false;
+    std::istringstream file(std::move(bytes));
     std::string line;
     while (std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,7 +1,5 @@
 #include "settings/settings_file.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -9,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+#include "base/input_file.hpp"
+#include "base/output_file.hpp"
 #include "report/number_format.hpp"
 #include "seq/alphabet.hpp"
 #include "settings/settings_model.hpp"
@@ -319,39 +319,22 @@ std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count)
     return closest;
 }
 
-bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) return false;
-    ReadSettingsText(text.str(), settings);
+bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings, std::string* error) {
+    std::string text;
+    std::string message;
+    if (!base::ReadInputFile(path, text, message)) {
+        if (error != nullptr) *error = message;
+        return false;
+    }
+    ReadSettingsText(text, settings);
     return true;
 }
 
 bool SaveOptionsRun(const Settings& settings, const std::filesystem::path& path,
                     std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file << SaveOptionsText(settings);
-        if (!file || !file.flush()) {
-            error = "cannot write " + path.string();
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        error = "cannot write " + path.string() + ": " + ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    const base::WriteResult result = base::WriteWholeFile(path, SaveOptionsText(settings));
+    error = result.message;
+    return result.ok;
 }
 
 std::string DefaultResultFile(const std::string& current) {

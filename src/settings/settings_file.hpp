@@ -34,11 +34,14 @@ bool ReadSettingsKey(std::string_view key, std::string_view value, Settings& set
 std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count);
 
 // Reads the settings file at `path` into `settings` (ReadSettingsText). Returns false when the
-// file cannot be opened; the settings are then unchanged.
-[[nodiscard]] bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings);
+// file cannot be read (a directory or a device too: base::ReadInputFile), with the one-line
+// message in `error` when given; the settings are then unchanged.
+[[nodiscard]] bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings,
+                                    std::string* error = nullptr);
 
-// Writes SaveOptionsText to `path` atomically (a temporary file in the same folder, then a
-// rename), creating the folder when needed. Returns false with a one-line reason in `error`.
+// Writes SaveOptionsText to `path` whole or not at all (base::OutputFile: a temporary file in
+// the same folder, then a rename); a missing folder is an error. Returns false with a one-line
+// message naming the file in `error`.
 [[nodiscard]] bool SaveOptionsRun(const Settings& settings, const std::filesystem::path& path,
                                   std::string& error);
 

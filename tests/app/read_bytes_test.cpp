@@ -1,11 +1,15 @@
 #include "app/read_bytes.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <streambuf>
 #include <string>
+
+#include "app/workspace.hpp"
 
 namespace amplora::app {
 namespace {
@@ -41,6 +45,50 @@ TEST(ReadAllBytes, ReadsFilesAndUnseekableStreams) {
     ASSERT_TRUE(ReadAllBytes(piped, bytes));
     EXPECT_EQ(bytes, content);
     std::remove(path.c_str());
+}
+
+// A sequence file that is not a file is refused with one line naming it (the workspace keeps
+// what it held), and a pipe is read as its writer delivered it.
+TEST(ReadFileBytes, RefusesWhatIsNotAFileAndReadsFifos) {
+    const std::string dir = ::testing::TempDir() + "read_file_bytes_" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {dir, "cannot read " + dir + ": Is a directory"},
+        {"/dev/zero", "cannot read /dev/zero: Not a regular file"},
+        {dir + "/missing", "cannot read " + dir + "/missing: No such file or directory"},
+        {fifo, "cannot read " + fifo + ": no program writes to this FIFO"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes, error;
+        EXPECT_FALSE(ReadFileBytes(c.path, bytes, error));
+        EXPECT_EQ(error, c.error);
+        error.clear();
+        EXPECT_EQ(OpenInputStream(c.path, error), nullptr);
+        EXPECT_EQ(error, c.error);
+    }
+    Workspace ws;
+    ws.Example();
+    std::string error;
+    EXPECT_FALSE(ws.OpenFile(dir, error));
+    EXPECT_EQ(ws.Table().Count(), 1);
+
+    // A pipe as the shell's <(...) hands it over: its writer wrote and has finished.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const std::string text = ">a\r\nacgt\r\n";
+    ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(ends[1]);
+    std::string bytes;
+    EXPECT_TRUE(ReadFileBytes("/dev/fd/" + std::to_string(ends[0]), bytes, error)) << error;
+    EXPECT_EQ(bytes, text);
+    close(ends[0]);
+    std::remove(fifo.c_str());
+    rmdir(dir.c_str());
 }
 
 }  // namespace

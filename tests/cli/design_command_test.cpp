@@ -307,18 +307,20 @@ TEST_F(DesignCommandTest, ModesAndTagsReachTheReport) {
 TEST_F(DesignCommandTest, FailuresAndCorrections) {
     const std::string missing = (dir_ / "no-such.fa").string();
     const std::string unwritable = (dir_ / "no-such-dir" / "out").string();
+    const std::string noFolder =
+        ": the folder " + (dir_ / "no-such-dir").string() + " does not exist\n";
     const struct {
         std::vector<std::string> args;
         int status;
         std::string err;
     } cases[] = {
         {{missing}, 1, "no-such.fa"},
-        {{"--example", "-o", unwritable}, 1, "amplora: cannot write " + unwritable + "\n"},
-        {{"--example", "--xml", unwritable}, 1, "amplora: cannot write " + unwritable + "\n"},
+        {{"--example", "-o", unwritable}, 1, "amplora: cannot write " + unwritable + noFolder},
+        {{"--example", "--xml", unwritable}, 1, "amplora: cannot write " + unwritable + noFolder},
         {{"--example", "--xlsx", unwritable + ".xlsx"}, 1, "no-such-dir"},
         {{"--example", "--mode", "multiplex", "--sets", "--multiplex-report", unwritable},
          1,
-         "amplora: cannot write " + unwritable + "\n"},
+         "amplora: cannot write " + unwritable + noFolder},
         {{"--example", "--mode", "bogus"}, 2, "--mode"},
         {{"--example", "--min-size-diff", "wide"}, 2, "--min-size-diff"},
         {{"--example", "--threads", "-1"}, 2, "--threads"},

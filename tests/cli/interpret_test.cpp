@@ -76,10 +76,12 @@ TEST(InterpretCommand, Failures) {
         std::string err;
     };
     const std::vector<Case> cases = {
-        {{"interpret", "/nonexistent/x.fa"}, 1, "amplora: cannot read /nonexistent/x.fa\n"},
+        {{"interpret", "/nonexistent/x.fa"},
+         1,
+         "amplora: cannot read /nonexistent/x.fa: No such file or directory\n"},
         {{"interpret", "--load-to-memory", "/nonexistent/x.fa"},
          1,
-         "amplora: cannot read /nonexistent/x.fa\n"},
+         "amplora: cannot read /nonexistent/x.fa: No such file or directory\n"},
         {{"interpret", "--example", "x.fa"}, 2, "amplora: --example takes no sequence file\n"},
     };
     for (const Case& c : cases) {

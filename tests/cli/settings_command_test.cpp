@@ -53,7 +53,7 @@ TEST_F(SettingsCommand, SavedFileIsReadBackByEveryCommand) {
     const fs::path edited = dir_ / "edited.ini";
     std::ofstream(edited, std::ios::binary) << text;
 
-    const fs::path saved = dir_ / "sub" / "ampl.ini";
+    const fs::path saved = dir_ / "saved.ini";
     ASSERT_EQ(Amplora({"settings", "save", saved.string(), "--settings", edited.string()}).status,
               0);
     const std::string file = ReadFile(saved);
@@ -73,10 +73,13 @@ TEST_F(SettingsCommand, DefaultsAreWrittenWhereAsked) {
 }
 
 TEST_F(SettingsCommand, UnreadableSettingsFileIsAnError) {
-    for (const std::string& path : {(dir_ / "missing.ini").string(), dir_.string()}) {
+    for (const auto& [path, reason] :
+         {std::pair{(dir_ / "missing.ini").string(), "No such file or directory"},
+          std::pair{dir_.string(), "Is a directory"},
+          std::pair{std::string("/dev/zero"), "Not a regular file"}}) {
         CliRun run = Amplora({"tags", "current", "--settings", path});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "amplora: cannot read settings file " + path + "\n");
+        EXPECT_EQ(run.err, "amplora: cannot read " + path + ": " + reason + "\n");
         EXPECT_TRUE(run.out.empty());
     }
     const fs::path plainFile = dir_ / "plain";

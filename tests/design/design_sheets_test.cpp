@@ -14,7 +14,7 @@ TEST(DesignSheetsTest, WorkbookReadsBackWithItsSheetsRowsAndFormats) {
     report::Workbook workbook;
     AddDesignSheets(workbook, result);
     const std::string path = amplora::testing::ScratchPath("design.xlsx");
-    workbook.Save(path);
+    ASSERT_TRUE(workbook.Save(path));
     const auto dump = amplora::testing::ReadXlsx(path, amplora::testing::XlsxView::Rows);
     ASSERT_EQ(dump.status, 0) << dump.text;
     EXPECT_EQ(

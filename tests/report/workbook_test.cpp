@@ -48,7 +48,7 @@ TEST(Workbook, WritesCellsFormatsAndFontsThatASpreadsheetReads) {
     book.AddSheet("Other").Number(3, 2, 6123.4, "##,0");
 
     const auto path = std::filesystem::temp_directory_path() / "amplora_workbook_test.xlsx";
-    book.Save(path.string());
+    ASSERT_TRUE(book.Save(path));
     const auto dump = amplora::testing::ReadXlsx(path.string());
     std::filesystem::remove(path);
     ASSERT_EQ(dump.status, 0) << dump.text;
@@ -69,12 +69,8 @@ TEST(Workbook, WritesCellsFormatsAndFontsThatASpreadsheetReads) {
 TEST(Workbook, SavingToAnUnwritablePlaceNamesThePath) {
     Workbook book;
     book.AddSheet("s").Text(1, 1, "x");
-    try {
-        book.Save("/nonexistent-dir/out.xlsx");
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_THAT(e.what(), HasSubstr("/nonexistent-dir/out.xlsx"));
-    }
+    EXPECT_EQ(book.Save("/nonexistent-dir/out.xlsx").message,
+              "cannot write /nonexistent-dir/out.xlsx: the folder /nonexistent-dir does not exist");
 }
 
 TEST(Workbook, CellsOutsideTheSheetAreRefused) {

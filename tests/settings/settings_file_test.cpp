@@ -190,6 +190,11 @@ TEST(SettingsFile, SaveIsAtomicAndReadable) {
     s.lminprimerlen = 19;
     s.rminprimerlen = 19;
     std::string error;
+    EXPECT_FALSE(SaveOptionsRun(s, dir / "ampl.ini", error));
+    EXPECT_EQ(error, "cannot write " + (dir / "ampl.ini").string() + ": the folder " +
+                         dir.string() + " does not exist");
+    EXPECT_FALSE(fs::exists(dir.parent_path()));
+    fs::create_directories(dir);
     ASSERT_TRUE(SaveOptionsRun(s, dir / "ampl.ini", error)) << error;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     Settings read = DataLoad();

@@ -76,7 +76,7 @@ TEST(PrimerListReport, SheetHoldsTheDocumentedColumns) {
     report::Workbook book;
     AddPrimerListSheet(book, RunSmallList(CombinationMode::Individual));
     const auto path = std::filesystem::temp_directory_path() / "amplora_primer_list_check.xlsx";
-    book.Save(path.string());
+    ASSERT_TRUE(book.Save(path));
     const auto read = amplora::testing::ReadXlsx(path.string());
     std::filesystem::remove(path);
     ASSERT_EQ(read.status, 0) << read.text;

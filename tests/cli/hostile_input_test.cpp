@@ -1,0 +1,217 @@
+// The command line against bad input, failing outputs, loose numbers and help requests: for
+// each, the exit status, the one stderr line and the output.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/number_options.hpp"
+#include "cli/run_cli.hpp"
+
+namespace amplora::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = 0;
+    std::string out, err;
+};
+
+CliRun Amplora(const std::vector<std::string>& args, const std::string& input = "",
+               bool brokenOutput = false) {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    if (brokenOutput) out.setstate(std::ios::badbit);
+    CliRun r;
+    r.status = RunCli(args, in, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;  // the whole error stream
+    std::string out;  // the whole output
+};
+
+void Check(const std::vector<Case>& cases, const std::string& input = "") {
+    for (const Case& c : cases) {
+        std::string command;
+        for (const std::string& arg : c.args) command += arg + " ";
+        const CliRun r = Amplora(c.args, input);
+        EXPECT_EQ(r.status, c.status) << command;
+        EXPECT_EQ(r.err, c.err) << command;
+        EXPECT_EQ(r.out, c.out) << command;
+    }
+}
+
+class HostileInput : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("amplora_hostile_" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "adir");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    fs::path dir_;
+};
+
+TEST_F(HostileInput, DirectoriesDevicesAndIdleFifosAreRefusedWithOneLine) {
+    const std::string adir = (dir_ / "adir").string();
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string isDir = "amplora: cannot read " + adir + ": Is a directory\n";
+    Check({
+        {{"interpret", adir}, 1, isDir, ""},
+        {{"interpret", "--load-to-memory", adir}, 1, isDir, ""},
+        {{"names", "show", adir}, 1, isDir, ""},
+        {{"seq", "clean", adir}, 1, isDir, ""},
+        {{"order", adir}, 1, isDir, ""},
+        {{"primers", "--defaults", adir}, 1, isDir, ""},
+        {{"design", "--defaults", adir}, 1, isDir, ""},
+        {{"tags", "current", "--settings", adir}, 1, isDir, ""},
+        {{"tm", "acgt", "--settings", adir}, 1, isDir, ""},
+        {{"interpret", "/dev/zero"}, 1, "amplora: cannot read /dev/zero: Not a regular file\n", ""},
+        {{"interpret", fifo},
+         1,
+         "amplora: cannot read " + fifo + ": no program writes to this FIFO\n",
+         ""},
+        {{"interpret", "--load-to-memory", fifo},
+         1,
+         "amplora: cannot read " + fifo + ": no program writes to this FIFO\n",
+         ""},
+    });
+}
+
+TEST(TmInput, StdinLinesEndAtLfCrLfAndCr) {
+    const CliRun r = Amplora({"tm", "--defaults"}, "gatgcgatgcgatgc\rccgattaccgatt\r\n\rgcgc\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    const CliRun each = Amplora({"tm", "--defaults", "gatgcgatgcgatgc", "ccgattaccgatt", "gcgc"});
+    EXPECT_EQ(r.out, each.out);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3);
+}
+
+TEST(FailedOutput, AStandardOutputThatFailsEndsWithStatusOne) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"design", "--defaults", "-q", "--example"},
+          {"interpret", "--example"},
+          {"tm", "--defaults", "acgtacgtacgt"}}) {
+        const CliRun r = Amplora(args, "", true);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(r.err.rfind("amplora: cannot write the standard output", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(StrictNumbers, ValuesAreReadWholeOrRefused) {
+    const struct {
+        std::string given;
+        std::string plain;  // empty: refused
+    } cases[] = {
+        {"250", "250"},      {"2.5e2", "250"}, {"+0.05", "0.05"},
+        {"1E-5", "0.00001"}, {"-3", "-3"},     {"1.5e20", "150000000000000000000"},
+        {"12abc", ""},       {"nan", ""},      {"inf", ""},
+        {"-inf", ""},        {"1e999", ""},    {"", ""},
+        {"0x10", ""},        {" 5", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.given;
+        const std::string error = StrictNumber(text);
+        EXPECT_EQ(error.empty(), !c.plain.empty()) << c.given << ": " << error;
+        if (error.empty()) {
+            EXPECT_EQ(text, c.plain) << c.given;
+        }
+    }
+}
+
+TEST(StrictNumbers, OptionsTakeExponentsAndRefuseWhatIsNotANumber) {
+    const CliRun plain = Amplora({"tm", "--defaults", "--primer-nm", "250", "gatgcgatgcgatgc"});
+    ASSERT_EQ(plain.status, 0);
+    Check({
+        {{"tm", "--defaults", "--primer-nm", "2.5e2", "gatgcgatgcgatgc"}, 0, "", plain.out},
+        {{"tm", "--defaults", "--primer-nm", "12abc", "acgt"},
+         2,
+         "amplora: --primer-nm: 12abc is not a number\n",
+         ""},
+        {{"tm", "--defaults", "--kcl", "nan", "acgt"},
+         2,
+         "amplora: --kcl: nan is not a number\n",
+         ""},
+        {{"tm", "--defaults", "--mgcl2", "inf", "acgt"},
+         2,
+         "amplora: --mgcl2: inf is not a number\n",
+         ""},
+        {{"tm", "--defaults", "--nh4", "1e999", "acgt"},
+         2,
+         "amplora: --nh4: 1e999 is out of the range of numbers\n",
+         ""},
+        {{"design", "--example", "--threads", "1e10"},
+         2,
+         "amplora: Could not convert: --threads = 10000000000\n",
+         ""},
+        {{"oligo", "--defaults", "--similarity", "8.5e1", "gctaa"},
+         0,
+         "",
+         Amplora({"oligo", "--defaults", "--similarity", "85", "gctaa"}).out},
+    });
+}
+
+TEST(StrictNumbers, OutOfRangeBoxValuesAreCorrectedWithTheWindowsNote) {
+    const CliRun r = Amplora({"tm", "--defaults", "--primer-nm", "5e6", "gatgcgatgcgatgc"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("5000000"), std::string::npos) << r.err;
+}
+
+TEST(Help, ShowsValueNamesDefaultsAndOnlyTheOptionsUsed) {
+    const CliRun design = Amplora({"design", "--help"});
+    EXPECT_EQ(design.status, 0);
+    for (const char* shown :
+         {"-o FILE", "--xml FILE", "--xlsx FILE", "--[no-]info=on", "--[no-]size-control=on",
+          "=standard", "--mismatches N=2", "--multiplex-report FILE=mPCR.txt"}) {
+        EXPECT_NE(design.out.find(shown), std::string::npos) << shown << "\n" << design.out;
+    }
+    EXPECT_EQ(design.out.find("(default"), std::string::npos) << design.out;
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> absent;
+    } cases[] = {
+        {{"interpret", "--help"}, {"--xml", "--xlsx", "--settings", "--show-parameters", "--info"}},
+        {{"seq", "--help"}, {"--xml", "--xlsx", "--show-parameters", "--threads"}},
+        {{"design", "--help"}, {"--show-parameters", "--show-length"}},
+        {{"primers", "--help"}, {"--show-parameters", "--info", "--show-length"}},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Amplora(c.args);
+        EXPECT_EQ(r.status, 0);
+        for (const std::string& option : c.absent) {
+            EXPECT_EQ(r.out.find(option), std::string::npos) << c.args[0] << " offers " << option;
+        }
+        EXPECT_EQ(Amplora({c.args[0], "--show-parameters"}).status, 2);
+    }
+}
+
+TEST(Help, VersionAndUnknownSubcommand) {
+    const CliRun version = Amplora({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("amplora 0.1 (", 0), 0u) << version.out;
+    EXPECT_EQ(version.out.back(), '\n');
+    Check({
+        {{"foo"}, 2, "amplora: unknown subcommand: foo (see amplora --help)\n", ""},
+        {{"design", "--no-such-option"},
+         2,
+         "amplora: The following argument was not expected: --no-such-option\n",
+         ""},
+    });
+}
+
+}  // namespace
+}  // namespace amplora::cli
