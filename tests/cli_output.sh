@@ -112,4 +112,24 @@ else
     say "skip device node (needs root)"
 fi
 
+# Out of memory is one line naming the step, never an abort.
+yes acgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtac |
+    head -c 40000000 >"$work/big.fa"
+expect "interpret with too little memory" 1 "amplora: not enough memory to " \
+    sh -c "ulimit -v 100000; exec '$amplora' interpret -o /dev/null '$work/big.fa'"
+head -c 4000000 "$work/big.fa" >"$work/mid.fa"
+expect "design with too little memory for its threads" 1 "amplora: not enough memory to " \
+    sh -c "ulimit -v 40000; exec timeout 60 '$amplora' design --threads 4 -q -o /dev/null '$work/mid.fa'"
+rm -f "$work/big.fa" "$work/mid.fa"
+
+# The desktop program answers --help and --version without a display.
+gui="$(dirname "$amplora")/amplora-gui"
+if [ -x "$gui" ]; then
+    expect "amplora-gui --help without a display" 0 "" \
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$gui" --help
+    head -n 1 "$logs/out" | grep -q '^Usage: amplora-gui' || bad "amplora-gui --help: no usage"
+    expect "amplora-gui --version" 0 "" env -u DISPLAY -u WAYLAND_DISPLAY "$gui" --version
+    grep -q '^amplora-gui [0-9.]* (.*)$' "$logs/out" || bad "amplora-gui --version: no version"
+fi
+
 exit $fail
