@@ -1,4 +1,3 @@
-#include <fstream>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -8,7 +7,9 @@
 
 #include "app/workspace.hpp"
 #include "base/line_ends.hpp"
+#include "base/output_file.hpp"
 #include "cli/commands.hpp"
+#include "cli/help_format.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/workspace_input.hpp"
 #include "restriction/enzyme_selection.hpp"
@@ -55,33 +56,22 @@ std::string EnzymeList() {
     return text;
 }
 
-// Writes the map to -o FILE or the output stream as it is produced; returns 0, or 1 with a
-// message when the output cannot be written.
+// Writes the map to -o FILE (whole or not at all) or the output stream as it is produced;
+// returns 0, or 1 with a message when the output cannot be written.
 int WriteMap(CliContext& ctx, const seq::SequenceTable& table,
              const restriction::EnzymeSelection& selection) {
     const std::string& path = ctx.common.output;
-    std::ofstream file;
-    std::ostream* out = &ctx.out;
-    if (!path.empty() && path != "-") {
-        file.open(path, std::ios::binary | std::ios::trunc);
-        out = &file;
-    }
-    const std::string name = out == &file ? path : std::string("the standard output");
-    if (!*out) {
-        ctx.err << "amplora: cannot write " << name << "\n";
-        return 1;
-    }
+    base::OutputFile file =
+        !path.empty() && path != "-" ? base::OutputFile(path) : base::OutputFile(ctx.out);
+    if (int status = ReportWrite(ctx, file.Status()); status != 0) return status;
+    std::ostream* out = &file.Stream();
     const bool crlf = ctx.common.crlf;
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     restriction::RestrictionMap(
         table, selection, ctx.common.info,
         [out, crlf](std::string_view text) { base::WriteOutputLineEnds(*out, text, crlf); },
         *progress);
-    if (!out->flush()) {
-        ctx.err << "amplora: cannot write " << name << "\n";
-        return 1;
-    }
-    return 0;
+    return ReportWrite(ctx, file.Commit());
 }
 
 int RunRestrict(CliContext& ctx, RestrictOptions& options) {
@@ -119,8 +109,9 @@ CommandAction AddRestrictCommand(CLI::App& app, CliContext& ctx) {
     sub->add_flag("--example", common.example, "use the built-in example sequence");
     sub->add_flag("--load-to-memory", common.loadToMemory,
                   "read the files line by line into memory");
-    sub->add_option("-o", common.output, "write the map to FILE (default: stdout)");
-    sub->add_flag("--info,!--no-info", common.info, "title and time lines first (default on)");
+    sub->add_option("-o", common.output, "write the map to FILE instead of stdout")
+        ->type_name("FILE");
+    AddOnOffFlag(*sub, "info", common.info, "title and time lines first");
     sub->add_flag("--crlf", common.crlf, "write CR LF line ends");
     sub->add_flag("-q", common.quiet, "no progress output");
 
