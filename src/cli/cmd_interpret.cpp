@@ -65,7 +65,7 @@ int RunInterpret(CliContext& ctx) {
 
 CommandAction AddInterpretCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand("interpret", "interpret the sequences and show the status");
-    AddCommonOptions(*sub, ctx.common, kInput | kOutput);
+    AddCommonOptions(*sub, ctx.common, kInput | kOutput | kXlsx | kQuiet);
     return [&ctx] { return RunInterpret(ctx); };
 }
 

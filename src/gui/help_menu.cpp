@@ -5,9 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 
 #include "base/line_ends.hpp"
+#include "base/output_file.hpp"
+#include "settings/tag_help.hpp"
 #include "gui/about_box.hpp"
 #include "gui/main_window.hpp"
 #include "gui/report_handoff.hpp"
@@ -26,12 +27,9 @@ void ShowPcrHelp(MainWindow& window) {
     const std::string text = settings::TagHelpText();
     ReportViewer* viewer = ShowReport("PCR Help", text);
     const QString path = QString::fromStdString(window.WorkFiles().help.string());
-    QSaveFile file(path);
-    const std::string lines = base::ToOutputLineEnds(text, false);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(lines.data(), static_cast<qint64>(lines.size())) < 0 || !file.commit()) {
-        ShowWarning(viewer, QObject::tr("Cannot write %1: %2").arg(path, file.errorString()));
-    }
+    const base::WriteResult written =
+        base::WriteWholeFile(path.toStdString(), base::ToOutputLineEnds(text, false));
+    if (!written) ShowWarning(viewer, QString::fromStdString(written.message));
 }
 
 // The manual shipped with the program: README.md beside it or one folder up (a build folder

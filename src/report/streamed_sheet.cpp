@@ -2,9 +2,10 @@
 
 #include <xlsxwriter.h>
 
-#include <filesystem>
-#include <fstream>
+#include <optional>
 #include <stdexcept>
+
+#include "base/output_file.hpp"
 
 #include "report/xml_writer.hpp"
 
@@ -12,6 +13,7 @@ namespace amplora::report {
 
 struct StreamedSheet::State {
     std::string path;
+    std::optional<base::OutputFile> file;  // the library writes its temporary path
     lxw_workbook* workbook = nullptr;
     lxw_worksheet* sheet = nullptr;
 };
@@ -31,15 +33,12 @@ StreamedSheet::StreamedSheet(const std::string& path, std::string_view sheetName
     : state_(std::make_unique<State>()) {
     state_->path = path;
     // The library finds an unwritable path only when the file is closed, after every row:
-    // refuse it now, leaving no file behind.
-    const bool existed = std::filesystem::exists(path);
-    if (!std::ofstream(path, std::ios::binary | std::ios::app)) {
-        throw std::runtime_error("cannot write " + path);
-    }
-    if (!existed) std::filesystem::remove(path);
+    // the writer refuses it now, leaving no file behind.
+    base::OutputFile& file = state_->file.emplace(path);
+    if (base::WriteResult status = file.Status(); !status) throw std::runtime_error(status.message);
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
-    state_->workbook = workbook_new_opt(path.c_str(), &options);
+    state_->workbook = workbook_new_opt(file.WritePath().c_str(), &options);
     if (state_->workbook == nullptr) {
         throw std::runtime_error("Cannot create the spreadsheet " + path);
     }
@@ -86,6 +85,9 @@ void StreamedSheet::Close() {
     lxw_workbook* workbook = state_->workbook;
     state_->workbook = nullptr;
     Check(workbook_close(workbook), state_->path);
+    if (base::WriteResult done = state_->file->Commit(); !done) {
+        throw std::runtime_error(done.message);
+    }
 }
 
 }  // namespace amplora::report

@@ -10,10 +10,11 @@ namespace amplora::report {
 // of rows. Rows and columns are numbered from 1 and must be written in row order.
 class StreamedSheet {
   public:
-    // Creates the .xlsx file `path` with one sheet named `sheetName`. Throws
-    // std::runtime_error naming the path when it cannot be created.
+    // Starts the .xlsx file `path` with one sheet named `sheetName`, written whole or not at
+    // all through base::OutputFile. Throws std::runtime_error naming the path when it cannot
+    // be written.
     StreamedSheet(const std::string& path, std::string_view sheetName);
-    // Closes the file when Close() was not called (the file is then incomplete).
+    // Without Close(), the file is not written (an earlier file at the path stays).
     ~StreamedSheet();
     StreamedSheet(const StreamedSheet&) = delete;
     StreamedSheet& operator=(const StreamedSheet&) = delete;

@@ -184,7 +184,7 @@ TEST(Help, ShowsValueNamesDefaultsAndOnlyTheOptionsUsed) {
         std::vector<std::string> args;
         std::vector<std::string> absent;
     } cases[] = {
-        {{"interpret", "--help"}, {"--xml", "--xlsx", "--settings", "--show-parameters", "--info"}},
+        {{"interpret", "--help"}, {"--xml", "--settings", "--show-parameters", "--info"}},
         {{"seq", "--help"}, {"--xml", "--xlsx", "--show-parameters", "--threads"}},
         {{"design", "--help"}, {"--show-parameters", "--show-length"}},
         {{"primers", "--help"}, {"--show-parameters", "--info", "--show-length"}},
