@@ -6,6 +6,7 @@
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/number_options.hpp"
 #include "cli/primer_list_input.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/settings_input.hpp"
@@ -83,15 +84,19 @@ CommandAction AddInsilicoCommand(CLI::App& app, CliContext& ctx) {
     AddCommonOptions(*sub, ctx.common, kInput | kSettings | kOutput | kQuiet);
     auto options = std::make_shared<InSilicoOptions>();
     auto* primers = sub->add_option("--primers", options->primerFile,
-                                    "the primer list (FASTA: one titled record per primer)");
+                                    "the primer list (FASTA: one titled record per primer)")
+                        ->type_name("FILE");
     auto* standard = sub->add_flag("--standard-primers", options->standardPrimers,
                                    "the 41 built-in vector sequencing primers");
     primers->excludes(standard);
-    sub->add_option("--mismatches", options->mismatches,
-                    "mismatches allowed among the 7 bases at a primer's 3' end (default 2)");
-    sub->add_option("--similarity", options->similarity,
-                    "least similarity of a binding site, percent (default 80)")
-        ->check(CLI::Number);
+    Numeric(sub->add_option("--mismatches", options->mismatches,
+                            "mismatches allowed among the 7 bases at a primer's 3' end")
+                ->default_str("2"),
+            "N");
+    Numeric(sub->add_option("--similarity", options->similarity,
+                            "least similarity of a binding site, percent")
+                ->default_str("80"),
+            "X");
     sub->add_flag("--circular", options->circular, "the sequences are circular");
     sub->add_flag("--fr-only", options->frOnly,
                   "products of F/R primer pairs only (names ending in f and r)");

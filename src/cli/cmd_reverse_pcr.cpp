@@ -2,9 +2,11 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/number_options.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/workspace_input.hpp"
 #include "tools/reverse_pcr.hpp"
@@ -34,13 +36,15 @@ CommandAction AddReversePcrCommand(CLI::App& app, CliContext& ctx) {
         "reverse-pcr", "reverse in silico PCR: stretches one primer could amplify on its own");
     AddCommonOptions(*sub, ctx.common, kInput | kOutput | kQuiet);
     auto parameters = std::make_shared<tools::ReversePcrParameters>();
-    sub->add_option("--length", parameters->ReverseLen, "primer length, 10-50 nt (default 20)");
-    sub->add_option("--similarity", parameters->ReverseSim,
-                    "primer similarity, 50-100 % (default 75)");
-    sub->add_option("--mismatches", parameters->ReverseMis,
-                    "mismatches allowed in the primer's last 7 bases, 0-3 (default 0)");
-    sub->add_option("--max-product", parameters->ReverseProduct,
-                    "maximal PCR product length, 20-10000 (default 5000)");
+    for (auto [name, value, what] :
+         {std::tuple{"--length", &parameters->ReverseLen, "primer length, 10-50 nt"},
+          std::tuple{"--similarity", &parameters->ReverseSim, "primer similarity, 50-100 %"},
+          std::tuple{"--mismatches", &parameters->ReverseMis,
+                     "mismatches allowed in the primer's last 7 bases, 0-3"},
+          std::tuple{"--max-product", &parameters->ReverseProduct,
+                     "maximal PCR product length, 20-10000"}}) {
+        Numeric(sub->add_option(name, *value, what), "N")->capture_default_str();
+    }
     return [&ctx, parameters] { return RunReversePcr(ctx, *parameters); };
 }
 

@@ -20,19 +20,19 @@ const std::string kRepeat =
     "atccaacgtcagtcgatcgtagcatgc\n";
 
 TEST(ReversePcrCommand, ReportsTheRepeatAndCorrectsValues) {
-    const CliRun run = Amplora({"reverse-pcr", "--defaults", "-"}, kRepeat);
+    const CliRun run = Amplora({"reverse-pcr", "-"}, kRepeat);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_THAT(run.out, HasSubstr("5'-tggatcacagtctacactgc\nPosition: 20->39  150<=169"));
     EXPECT_THAT(run.out, HasSubstr("PCR product size: 150bp"));
 
-    const CliRun corrected = Amplora(
-        {"reverse-pcr", "--defaults", "--length", "5", "--max-product", "10", "-"}, kRepeat);
+    const CliRun corrected =
+        Amplora({"reverse-pcr", "--length", "5", "--max-product", "10", "-"}, kRepeat);
     EXPECT_EQ(corrected.status, 0);
     EXPECT_THAT(corrected.err, HasSubstr("ReverseLen 5 is read as 20"));
     EXPECT_THAT(corrected.err, HasSubstr("ReverseProduct 10 is read as 3000"));
 
-    EXPECT_EQ(Amplora({"reverse-pcr", "--defaults", "--length", "x", "-"}, kRepeat).status, 2);
+    EXPECT_EQ(Amplora({"reverse-pcr", "--length", "x", "-"}, kRepeat).status, 2);
 }
 
 }  // namespace
