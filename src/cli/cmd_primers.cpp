@@ -103,7 +103,8 @@ int RunPrimers(CliContext& ctx, PrimersOptions& options) {
 CommandAction AddPrimersCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand(
         "primers", "the primer list test: dimers between the listed primers and their properties");
-    AddCommonOptions(*sub, ctx.common, kInput | kSettings | kOutput | kXml | kXlsx | kQuiet);
+    AddCommonOptions(*sub, ctx.common,
+                     kInput | kSettings | kOutput | kXml | kXlsx | kThreads | kQuiet);
     auto options = std::make_shared<PrimersOptions>();
     sub->add_option("--combination", options->combination,
                     "individual | all | selected=N | fr | pairs")

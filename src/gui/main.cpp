@@ -21,12 +21,14 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: amplora-gui [FILE]\n"
-    "       amplora-gui --screenshot PICTURE\n"
+    "       amplora-gui --screenshot PICTURE [FILE]\n"
+    "       amplora-gui --screenshots FOLDER\n"
     "\n"
     "Amplora: PCR primer design and sequence analysis, the desktop workbench.\n"
     "\n"
     "  FILE                   sequence file to load at start-up (the path may be quoted)\n"
-    "  --screenshot PICTURE   save a picture of the window with the example and quit\n"
+    "  --screenshot PICTURE   save a picture of the window with the example (or FILE), quit\n"
+    "  --screenshots FOLDER   save a picture of every window into FOLDER and quit\n"
     "  -h, --help             print this help and quit\n"
     "  --version              print the version and source revision and quit\n"
     "\n"
