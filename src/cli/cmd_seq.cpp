@@ -43,7 +43,7 @@ int RunSeqTool(CliContext& ctx, const std::string& toolName) {
     const tools::SequenceTool tool = ToolNames().at(toolName);
     ctx.step = "run seq " + toolName;
     return WriteReport(ctx, tools::RunSequenceTool(tool, ws.Table(), ws.MoleculeType(),
-                                                 ToolReportOptions(ctx.common)));
+                                                   ToolReportOptions(ctx.common)));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <ostream>
 
+#include "base/line_ends.hpp"
 #include "base/output_file.hpp"
 #include "cli/help_format.hpp"
 #include "cli/number_options.hpp"
-#include "base/line_ends.hpp"
 
 namespace amplora::cli {
 

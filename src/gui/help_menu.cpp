@@ -8,7 +8,6 @@
 
 #include "base/line_ends.hpp"
 #include "base/output_file.hpp"
-#include "settings/tag_help.hpp"
 #include "gui/about_box.hpp"
 #include "gui/main_window.hpp"
 #include "gui/report_handoff.hpp"
