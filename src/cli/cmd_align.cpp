@@ -1,7 +1,4 @@
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <new>
 #include <ostream>
 #include <sstream>
 
@@ -11,6 +8,7 @@
 #include "app/read_bytes.hpp"
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/help_format.hpp"
 #include "cli/number_options.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/workbook_output.hpp"
@@ -24,6 +22,7 @@ struct AlignOptions {
     std::string queryFile;
     std::string uppercaseFile;
     std::string collectFile;
+    bool showParameters = false;
 };
 
 // The command-line option of each box the search corrects.
@@ -59,30 +58,27 @@ bool ParseOrientations(const std::string& text, align::SearchSettings& s) {
     return true;
 }
 
-report::ReportOptions ReportOptionsOf(const CommonOptions& common) {
+report::ReportOptions ReportOptionsOf(const CliContext& ctx, const AlignOptions& align) {
     report::ReportOptions options;
-    options.ShowInfo = common.info;
-    options.ShowParametr = common.showParameters;
+    options.ShowInfo = ctx.common.info;
+    options.ShowParametr = align.showParameters;
     return options;
 }
 
+// Reads a query file or a saved report whole; false with one line on the error stream.
 bool ReadFileBytes(CliContext& ctx, const std::string& path, std::string& bytes) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        ctx.err << "amplora: cannot read " << path << ": Is a directory\n";
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (file && app::ReadAllBytes(file, bytes)) return true;
-    ctx.err << "amplora: cannot read " << path << "\n";
+    std::string error;
+    if (app::ReadFileBytes(path, bytes, error)) return true;
+    ctx.err << "amplora: " << error << "\n";
     return false;
 }
 
 int Collect(CliContext& ctx, const AlignOptions& options) {
     std::string reportText;
     if (!ReadFileBytes(ctx, options.collectFile, reportText)) return 1;
+    ctx.step = "collect the report";
     const auto fragments = align::ReadCollectedFragments(reportText);
-    const std::string list = align::CollectedListText(fragments, ReportOptionsOf(ctx.common));
+    const std::string list = align::CollectedListText(fragments, ReportOptionsOf(ctx, options));
     if (int status = WriteReport(ctx, list); status != 0) return status;
     if (ctx.common.xlsxFile.empty()) return 0;
     app::Workspace ws;
@@ -119,9 +115,10 @@ int Search(CliContext& ctx, AlignOptions& options) {
     }
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Searching alignments");
+    ctx.step = "search the alignments";
     const int32_t workers = app::AnalysisWorkers(ctx.common.threads);
     const align::SearchResult result = align::FastSearch(
-        ws.Table(), queries, ws.MoleculeType(), settings, ReportOptionsOf(ctx.common), *progress,
+        ws.Table(), queries, ws.MoleculeType(), settings, ReportOptionsOf(ctx, options), *progress,
         workers, app::ParallelRunner(workers, *progress));
     if (int status = WriteReport(ctx, result.report); status != 0) return status;
     if (!settings.CapsCheck) return 0;
@@ -130,12 +127,7 @@ int Search(CliContext& ctx, AlignOptions& options) {
 }
 
 int RunAlign(CliContext& ctx, AlignOptions& options) {
-    try {
-        return options.collectFile.empty() ? Search(ctx, options) : Collect(ctx, options);
-    } catch (const std::bad_alloc&) {
-        ctx.err << "amplora: out of memory\n";
-        return 1;
-    }
+    return options.collectFile.empty() ? Search(ctx, options) : Collect(ctx, options);
 }
 
 }  // namespace
@@ -143,35 +135,41 @@ int RunAlign(CliContext& ctx, AlignOptions& options) {
 CommandAction AddAlignCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand(
         "align", "alignment search: where the query sequences resemble the loaded list");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kOutput | kXlsx | kInfo | kThreads | kQuiet);
     auto options = std::make_shared<AlignOptions>();
     align::SearchSettings& s = options->settings;
-    sub->add_option("--query", options->queryFile, "the query sequences (any sequence format)");
-    AddWholeOption(*sub, "--word", s.wSize, "initial searching word size, K= 2...N (default 5)");
-    AddWholeOption(*sub, "--filter", s.fSize, "filter minimal string length, K+1...N (default 15)");
-    AddWholeOption(*sub, "--min-length", s.SecFilter,
-                   "minimal alignment string length, K+2...N (default 20)");
-    AddWholeOption(*sub, "--gap", s.gSize, "gap size between strings, 0...N (default 20)");
-    AddDecimalOption(*sub, "--similarity", s.SimilarText,
-                     "local similarity, 50...100% (default 75)");
-    AddWholeOption(*sub, "--width", s.OutputWidth, "output width, 10...5000 (default 500)");
+    sub->add_option("--query", options->queryFile, "the query sequences (any sequence format)")
+        ->type_name("FILE");
+    AddWholeOption(*sub, "--word", s.wSize, "initial searching word size, K= 2...N");
+    AddWholeOption(*sub, "--filter", s.fSize, "filter minimal string length, K+1...N");
+    AddWholeOption(*sub, "--min-length", s.SecFilter, "minimal alignment string length, K+2...N");
+    AddWholeOption(*sub, "--gap", s.gSize, "gap size between strings, 0...N");
+    AddDecimalOption(*sub, "--similarity", s.SimilarText, "local similarity, 50...100%");
+    AddWholeOption(*sub, "--width", s.OutputWidth, "output width, 10...5000");
     sub->add_option_function<std::string>(
-        "--orient",
-        [options](const std::string& text) {
-            if (!ParseOrientations(text, options->settings)) {
-                throw CLI::ValidationError("--orient",
-                                           "expected direct, antisense, reverse or "
-                                           "antisense-reverse, separated by commas");
-            }
-        },
-        "orientations, comma-separated (default direct,antisense-reverse)");
+           "--orient",
+           [options](const std::string& text) {
+               if (!ParseOrientations(text, options->settings)) {
+                   throw CLI::ValidationError("--orient",
+                                              "expected direct, antisense, reverse or "
+                                              "antisense-reverse, separated by commas");
+               }
+           },
+           "orientations, comma-separated")
+        ->type_name("LIST")
+        ->default_str("direct,antisense-reverse");
     sub->add_flag("--purpyr", s.PUPy, "purine-pyrimidine's search (3 times slower)");
     sub->add_flag("--extract", s.ShowSeq, "extract the list sequences that were hit");
-    sub->add_flag("!--no-alignment", s.AlignCheck, "report only total alignment lengths");
+    AddOnOffFlag(*sub, "alignment", s.AlignCheck,
+                 "the alignments; off: only total alignment lengths");
+    sub->add_flag("--show-parameters", options->showParameters,
+                  "the search parameters at the head of the report");
     sub->add_option("--uppercase", options->uppercaseFile,
-                    "write the list text with the aligned stretches in capitals to FILE");
+                    "write the list text with the aligned stretches in capitals to FILE")
+        ->type_name("FILE");
     sub->add_option("--collect", options->collectFile,
-                    "collect a saved alignment report (with --xlsx: the sheet over the list)");
+                    "collect a saved alignment report (with --xlsx: the sheet over the list)")
+        ->type_name("REPORT");
     return [&ctx, options] { return RunAlign(ctx, *options); };
 }
 

@@ -1,5 +1,4 @@
 #include <memory>
-#include <new>
 #include <ostream>
 #include <sstream>
 
@@ -7,6 +6,7 @@
 #include "app/parallel_runner.hpp"
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/help_format.hpp"
 #include "cli/number_options.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/workspace_input.hpp"
@@ -29,27 +29,23 @@ const char* OptionOfBox(const std::string& box) {
 }
 
 int RunCluster(CliContext& ctx, align::ClusterSettings& settings) {
-    try {
-        app::Workspace ws;
-        if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
-        for (const align::SettingCorrection& c : align::CorrectClusterSettings(settings)) {
-            ctx.err << "amplora: " << OptionOfBox(c.box) << " runs with " << c.value << "\n";
-        }
-        if (ws.Table().Count() == 0) {
-            ctx.err << "amplora: nothing to cluster: no sequence in the list\n";
-            return 0;
-        }
-        std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
-        progress->SetStatus("Clustering");
-        std::ostringstream text;
-        const int32_t workers = app::AnalysisWorkers(ctx.common.threads);
-        align::RunClustering(text, ws.Table(), ws.MoleculeType(), settings, *progress, workers,
-                             app::ParallelRunner(workers, *progress));
-        return WriteReport(ctx, std::move(text).str());
-    } catch (const std::bad_alloc&) {
-        ctx.err << "amplora: out of memory\n";
-        return 1;
+    app::Workspace ws;
+    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    for (const align::SettingCorrection& c : align::CorrectClusterSettings(settings)) {
+        ctx.err << "amplora: " << OptionOfBox(c.box) << " runs with " << c.value << "\n";
     }
+    if (ws.Table().Count() == 0) {
+        ctx.err << "amplora: nothing to cluster: no sequence in the list\n";
+        return 0;
+    }
+    std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
+    progress->SetStatus("Clustering");
+    std::ostringstream text;
+    ctx.step = "cluster the sequences";
+    const int32_t workers = app::AnalysisWorkers(ctx.common.threads);
+    align::RunClustering(text, ws.Table(), ws.MoleculeType(), settings, *progress, workers,
+                         app::ParallelRunner(workers, *progress));
+    return WriteReport(ctx, std::move(text).str());
 }
 
 }  // namespace
@@ -58,20 +54,19 @@ CommandAction AddClusterCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand(
         "cluster",
         "clustering: each sequence with the later ones it shares a similar stretch with");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kOutput | kThreads | kQuiet);
     auto settings = std::make_shared<align::ClusterSettings>();
-    AddWholeOption(*sub, "--word", settings->wSize, "initial searching word size, K (default 5)");
-    AddWholeOption(*sub, "--gap", settings->gSize, "gap size between strings (default 10)");
-    AddWholeOption(*sub, "--filter", settings->fSize,
-                   "filter minimal string length, K+1...N (default 15)");
+    AddWholeOption(*sub, "--word", settings->wSize, "initial searching word size, K");
+    AddWholeOption(*sub, "--gap", settings->gSize, "gap size between strings");
+    AddWholeOption(*sub, "--filter", settings->fSize, "filter minimal string length, K+1...N");
     AddDecimalOption(*sub, "--similarity", settings->SimilarText,
-                     "local similarity between strings, 50-100% (default 72)");
+                     "local similarity between strings, 50-100%");
     AddWholeOption(*sub, "--min-length", settings->SecFilter,
-                   "minimal alignment string length, K+2...N (default 30)");
+                   "minimal alignment string length, K+2...N");
     sub->add_flag("--purpyr", settings->ClustPurin, "purine-pyrimidine's search (3 times slower)");
     sub->add_flag("--show-sequences", settings->SeqExtract,
                   "write the sequences under their titles");
-    sub->add_flag("!--no-alignment", settings->YesAlign, "write no alignments, only the clusters");
+    AddOnOffFlag(*sub, "alignment", settings->YesAlign, "the alignments under the clusters");
     return [&ctx, settings] { return RunCluster(ctx, *settings); };
 }
 

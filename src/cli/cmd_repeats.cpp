@@ -6,6 +6,8 @@
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/help_format.hpp"
+#include "cli/number_options.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/workspace_input.hpp"
 #include "repeats/repeat_database.hpp"
@@ -97,6 +99,7 @@ int RunRepeats(CliContext& ctx, RepeatsOptions& options) {
     ParseClasses(options.classes, settings.simple);
     repeats::RepeatDatabase database;
     if (!options.database.empty()) {
+        ctx.step = "read the repeat database";
         std::string error;
         if (!repeats::LoadBD(options.database, database, error)) {
             ctx.err << "amplora: " << error << "\n";
@@ -109,18 +112,18 @@ int RunRepeats(CliContext& ctx, RepeatsOptions& options) {
     std::vector<std::string> notes = repeats::CorrectRepeatBoxes(settings);
     repeats::InForce(settings, &notes);
     for (const std::string& note : notes) ctx.err << "amplora: " << note << "\n";
+    ctx.step = "search the repeats";
     const auto result = Search(ctx, ws.Table(), settings, database);
     return WriteOutputs(ctx, result, options.picture);
 }
 
 void AddAlignmentOptions(CLI::App& sub, repeats::RepeatSettings& s) {
-    sub.add_option("--word", s.inKmer, "initial searching word size, K= 2...N, nt (default 7)");
-    sub.add_option("--filter", s.Bp, "filter minimal string length, K+1...N (default 15)");
-    sub.add_option("--min-length", s.FilterLenght,
-                   "minimal alignment string length, K+2...N (default 50)");
-    sub.add_option("--gap", s.gText, "gap size between strings, 0...N, nt (default 10)");
-    sub.add_option("--similarity", s.Simylar, "local similarity, 50...100% (default 80)");
-    sub.add_option("--width", s.sAlign, "output length of alignment rows (default 500)");
+    AddWholeOption(sub, "--word", s.inKmer, "initial searching word size, K= 2...N, nt");
+    AddWholeOption(sub, "--filter", s.Bp, "filter minimal string length, K+1...N");
+    AddWholeOption(sub, "--min-length", s.FilterLenght, "minimal alignment string length, K+2...N");
+    AddWholeOption(sub, "--gap", s.gText, "gap size between strings, 0...N, nt");
+    AddDecimalOption(sub, "--similarity", s.Simylar, "local similarity, 50...100%");
+    AddWholeOption(sub, "--width", s.sAlign, "output length of alignment rows");
     sub.add_flag("--purpyr", s.NearMatche, "purine-pyrimidine search (3 times slower)");
 }
 
@@ -134,27 +137,32 @@ CommandAction AddRepeatsCommand(CLI::App& app, CliContext& ctx) {
     repeats::RepeatSettings& s = options->settings;
     AddAlignmentOptions(*sub, s);
     sub->add_option("--orient", options->orient,
-                    "direct,antisense,antisense-reverse,reverse; '' runs no alignment block "
-                    "(default direct,antisense-reverse)")
+                    "direct,antisense,antisense-reverse,reverse; '' runs no alignment block")
+        ->type_name("LIST")
+        ->capture_default_str()
         ->check([](const std::string& value) {
             repeats::RepeatSettings probe;
             return ParseOrientations(value, probe)
                        ? std::string()
                        : "expected a list of direct, antisense, antisense-reverse, reverse";
         });
-    sub->add_flag("--simple,!--no-simple", s.Simple, "simple-repeat search (default on)");
+    AddOnOffFlag(*sub, "simple", s.Simple, "simple-repeat search");
     sub->add_option("--simple-classes", options->classes,
-                    "unit lengths of the simple repeats, from 1,2,3,4 (default 2,3,4)")
+                    "unit lengths of the simple repeats, from 1,2,3,4")
+        ->type_name("LIST")
+        ->capture_default_str()
         ->check([](const std::string& value) {
             repeats::SimpleRepeatOptions probe;
             return ParseClasses(value, probe) ? std::string() : "expected a list of 1, 2, 3, 4";
         });
-    sub->add_flag("--advanced,!--no-advanced", s.simple.AdvanceRepeat,
-                  "advanced simple-repeat search: low-complexity stretches (default on)");
+    AddOnOffFlag(*sub, "advanced", s.simple.AdvanceRepeat,
+                 "advanced simple-repeat search: low-complexity stretches");
     sub->add_flag("--free-sequence", s.ShowFreeSeq, "report each repeat as its two plain copies");
-    sub->add_option("--picture", options->picture, "write the overview picture as SVG to FILE");
+    sub->add_option("--picture", options->picture, "write the overview picture as SVG to FILE")
+        ->type_name("FILE");
     sub->add_option("--database", options->database,
-                    "load this FASTA file as the repeat database and scan found repeats in it");
+                    "load this FASTA file as the repeat database and scan found repeats in it")
+        ->type_name("FILE");
     return [&ctx, options] { return RunRepeats(ctx, *options); };
 }
 

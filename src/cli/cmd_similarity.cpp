@@ -1,5 +1,4 @@
 #include <memory>
-#include <new>
 #include <ostream>
 #include <sstream>
 
@@ -13,22 +12,18 @@ namespace amplora::cli {
 namespace {
 
 int RunSimilarity(CliContext& ctx) {
-    try {
-        app::Workspace ws;
-        if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
-        if (ws.Table().Count() < 2) {
-            ctx.err << "amplora: pair similarity needs at least two sequences\n";
-            return 0;
-        }
-        std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
-        progress->SetStatus("Pair similarity");
-        std::ostringstream text;
-        align::PairSimilarity(text, ws.Table(), *progress);
-        return WriteReport(ctx, std::move(text).str());
-    } catch (const std::bad_alloc&) {
-        ctx.err << "amplora: out of memory\n";
-        return 1;
+    app::Workspace ws;
+    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (ws.Table().Count() < 2) {
+        ctx.err << "amplora: pair similarity needs at least two sequences\n";
+        return 0;
     }
+    std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
+    progress->SetStatus("Pair similarity");
+    std::ostringstream text;
+    ctx.step = "compare the sequences";
+    align::PairSimilarity(text, ws.Table(), *progress);
+    return WriteReport(ctx, std::move(text).str());
 }
 
 }  // namespace
@@ -36,7 +31,7 @@ int RunSimilarity(CliContext& ctx) {
 CommandAction AddSimilarityCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand(
         "similarity", "pair similarity: the sequences read as aligned rows, compared by position");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kOutput | kQuiet);
     return [&ctx] { return RunSimilarity(ctx); };
 }
 

@@ -1,10 +1,11 @@
 #include "gui/repeats_picture.hpp"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace amplora::gui {
@@ -48,12 +49,18 @@ QImage RenderOverview(const repeats::OverviewPicture& picture, QSize size) {
     return image;
 }
 
-bool SaveOverview(const repeats::OverviewPicture& picture, const QString& path) {
+base::WriteResult SaveOverview(const repeats::OverviewPicture& picture, const QString& path) {
     const QSize size(picture.Width() / kUnitsPerPixel, picture.Height() / kUnitsPerPixel);
     const bool bmp = path.endsWith(".bmp", Qt::CaseInsensitive);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           RenderOverview(picture, size).save(&file, bmp ? "BMP" : "PNG") && file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) ||
+        !RenderOverview(picture, size).save(&buffer, bmp ? "BMP" : "PNG")) {
+        return base::WriteResult::Failure("cannot write " + path.toStdString() +
+                                          ": the picture could not be encoded");
+    }
+    return base::WriteWholeFile(
+        path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 RepeatsPicture::RepeatsPicture(QWidget* parent) : QWidget(parent) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "base/output_file.hpp"
 #include "repeats/overview_picture.hpp"
 
 namespace amplora::gui {
@@ -11,9 +12,9 @@ namespace amplora::gui {
 // drawing units, on a white ground.
 QImage RenderOverview(const repeats::OverviewPicture& picture, QSize size);
 
-// Writes the overview as an image: BMP when `path` ends in ".bmp" (any case), else PNG.
-// False when the file cannot be written.
-bool SaveOverview(const repeats::OverviewPicture& picture, const QString& path);
+// Writes the overview as an image, whole or not at all: BMP when `path` ends in ".bmp" (any
+// case), else PNG. The outcome names the file when it cannot be written.
+base::WriteResult SaveOverview(const repeats::OverviewPicture& picture, const QString& path);
 
 // The overview picture of the repeat search window (`Picture1`): shows the picture of the
 // last search, scaled to the widget.

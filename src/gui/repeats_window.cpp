@@ -320,8 +320,9 @@ void RepeatsWindow::BuildMenus() {
     connect(save, &QAction::triggered, this, [this] {
         const QString path = QFileDialog::getSaveFileName(this, "Save Picture File As...", {},
                                                           "BMP (*.bmp);;All Files (*.*)");
-        if (!path.isEmpty() && !SavePicture(path)) {
-            ShowWarning(this, tr("Cannot write %1").arg(path));
+        if (path.isEmpty()) return;
+        if (const base::WriteResult saved = SavePicture(path); !saved) {
+            ShowWarning(this, Q(saved.message));
         }
     });
     connect(exit, &QAction::triggered, this, &QWidget::hide);
@@ -409,8 +410,8 @@ void RepeatsWindow::Analysis() {
 void RepeatsWindow::ShowResult(const std::shared_ptr<RepeatsRun>& run) {
     picture_->SetPicture(std::move(run->picture));
     const QString workPicture = QString::fromStdString(window_.WorkFiles().picture.string());
-    if (!SaveOverview(picture_->Picture(), workPicture)) {
-        ShowWarning(this, tr("Cannot write %1").arg(workPicture));
+    if (const base::WriteResult saved = SaveOverview(picture_->Picture(), workPicture); !saved) {
+        ShowWarning(this, Q(saved.message));
     }
     HandOverReport(window_, "Repeat Search", run->bundle, run->paths);
 }
@@ -446,7 +447,7 @@ void RepeatsWindow::FollowPreferences() {
     }
 }
 
-bool RepeatsWindow::SavePicture(const QString& path) {
+base::WriteResult RepeatsWindow::SavePicture(const QString& path) {
     return SaveOverview(picture_->Picture(), path);
 }
 

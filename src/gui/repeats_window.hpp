@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "base/output_file.hpp"
 #include "repeats/repeat_database.hpp"
 #include "repeats/repeat_settings.hpp"
 
@@ -38,7 +39,7 @@ class RepeatsWindow : public QMainWindow {
     // "Remove DataBase".
     void RemoveDatabase();
     // "Save Picture as.." after its dialog.
-    bool SavePicture(const QString& path);
+    base::WriteResult SavePicture(const QString& path);
     // "Analysis".
     void Analysis();
 

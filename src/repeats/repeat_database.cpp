@@ -1,9 +1,6 @@
 #include "repeats/repeat_database.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "base/input_file.hpp"
 #include "seq/alphabet.hpp"
 
 namespace amplora::repeats {
@@ -38,16 +35,9 @@ RepeatDatabase DatabaseFromText(std::string_view fileText) {
 }
 
 bool LoadBD(const std::string& path, RepeatDatabase& database, std::string& error) {
-    std::error_code ignored;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, ignored)) file.open(path, std::ios::binary);
-    std::ostringstream bytes;
-    if (file.is_open() && file.peek() != std::char_traits<char>::eof()) bytes << file.rdbuf();
-    if (!file.is_open() || file.bad()) {
-        error = "Cannot read the database file " + path;
-        return false;
-    }
-    RepeatDatabase loaded = DatabaseFromText(bytes.str());
+    std::string bytes;
+    if (!base::ReadInputFile(path, bytes, error)) return false;
+    RepeatDatabase loaded = DatabaseFromText(bytes);
     loaded.fileName = path;
     database = std::move(loaded);
     return true;

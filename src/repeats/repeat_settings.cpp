@@ -24,7 +24,7 @@ int32_t SaturatedAdd(int32_t value, int32_t more) {
 }  // namespace
 
 float CorrectedSimilarity(float value) {
-    return value < 5 || value > 100 ? 80.0f : value;
+    return value >= 5 && value <= 100 ? value : 80.0f;  // NaN too
 }
 
 int32_t CorrectedOutputWidth(int32_t value) {

@@ -50,7 +50,7 @@ struct RepeatParameters {
     int32_t outputWidth = 500;
 };
 
-// `Simylar` as its change rule takes it: below 5 or above 100 is 80.
+// `Simylar` as its change rule takes it: below 5, above 100 or not a number is 80.
 float CorrectedSimilarity(float value);
 
 // `sAlign` as its change rule takes it: below 20 or above 1500 is 500.

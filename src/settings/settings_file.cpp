@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -345,7 +344,7 @@ std::string DefaultResultFile(const std::string& current) {
     candidates.push_back(fs::current_path(ec) / "temp.txt");
     candidates.push_back(fs::temp_directory_path(ec) / "temp.txt");
     for (const fs::path& path : candidates) {
-        if (std::ofstream(path, std::ios::app)) return path.string();
+        if (base::CheckOutputPath(path)) return path.string();
     }
     return current;
 }

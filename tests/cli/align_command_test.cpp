@@ -44,14 +44,12 @@ TEST_F(AlignCommandTest, GoldenReports) {
         std::vector<std::string> args;
     } cases[] = {
         {"align_four_orientations.txt",
-         {"align", "--defaults", "--show-parameters", "--query", kQueries, "--orient",
-          kAllOrientations, "--extract", kList}},
+         {"align", "--show-parameters", "--query", kQueries, "--orient", kAllOrientations,
+          "--extract", kList}},
         {"align_no_alignment.txt",
-         {"align", "--defaults", "--query", kQueries, "--orient", kAllOrientations,
-          "--no-alignment", kList}},
+         {"align", "--query", kQueries, "--orient", kAllOrientations, "--no-alignment", kList}},
         {"align_two_widths.txt",
-         {"align", "--defaults", "--query", kExact40, "--orient", "direct", "--width", "20",
-          kList}},
+         {"align", "--query", kExact40, "--orient", "direct", "--width", "20", kList}},
     };
     for (const auto& c : cases) {
         const CliRun run = Amplora(c.args);
@@ -61,7 +59,7 @@ TEST_F(AlignCommandTest, GoldenReports) {
 }
 
 TEST_F(AlignCommandTest, ReportDoesNotDependOnThreads) {
-    std::vector<std::string> args = {"align",    "--defaults",     "--query",  kQueries,
+    std::vector<std::string> args = {"align",    "--query",        kQueries,
                                      "--orient", kAllOrientations, "--threads"};
     const CliRun one = Amplora([&] {
         auto a = args;
@@ -79,8 +77,8 @@ TEST_F(AlignCommandTest, ReportDoesNotDependOnThreads) {
 
 TEST_F(AlignCommandTest, UppercaseShowsTheAlignedStretches) {
     const std::string upper = Path("upper.txt");
-    const CliRun run = Amplora({"align", "--defaults", "--query", kExact40, "--uppercase", upper,
-                                "--orient", "direct", kList});
+    const CliRun run =
+        Amplora({"align", "--query", kExact40, "--uppercase", upper, "--orient", "direct", kList});
     ASSERT_EQ(run.status, 0) << run.err;
     std::ifstream file(upper);
     std::stringstream text;
@@ -96,10 +94,10 @@ TEST_F(AlignCommandTest, UppercaseShowsTheAlignedStretches) {
 TEST_F(AlignCommandTest, CollectsASavedReportIntoASheet) {
     const std::string saved = Path("saved.txt");
     const std::string xlsx = Path("collected.xlsx");
-    const CliRun search = Amplora({"align", "--defaults", "--query", kQueries, "-o", saved,
-                                   "--orient", kAllOrientations, kList});
+    const CliRun search =
+        Amplora({"align", "--query", kQueries, "-o", saved, "--orient", kAllOrientations, kList});
     ASSERT_EQ(search.status, 0) << search.err;
-    const CliRun run = Amplora({"align", "--defaults", "--collect", saved, "--xlsx", xlsx, kList});
+    const CliRun run = Amplora({"align", "--collect", saved, "--xlsx", xlsx, kList});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(amplora::testing::CompareGolden("align_collected.txt", run.out), "");
     const auto dump = amplora::testing::ReadXlsx(xlsx);
@@ -115,20 +113,18 @@ TEST_F(AlignCommandTest, OptionsAndFailures) {
         int status;
         const char* message;
     } cases[] = {
-        {{"align", "--defaults", "--query", kQueries, "--similarity", "15", kList},
+        {{"align", "--query", kQueries, "--similarity", "15", kList},
          0,
          "--similarity runs with 80"},
-        {{"align", "--defaults", "--query", kQueries, "--width", "7", kList},
-         0,
-         "--width runs with 500"},
-        {{"align", "--defaults", "--query", kQueries, "--word", "2.5e0", kList}, 2, "--word"},
-        {{"align", "--defaults", "--query", kQueries, "--word", "12abc", kList}, 2, "--word"},
-        {{"align", "--defaults", "--query", kQueries, "--similarity", "nan", kList}, 2, ""},
-        {{"align", "--defaults", "--query", kQueries, "--orient", "sideways", kList}, 2, ""},
-        {{"align", "--defaults", kList}, 2, "--query"},
-        {{"align", "--defaults", "--query", "/nonexistent/q.fa", kList}, 1, "/nonexistent/q.fa"},
-        {{"align", "--defaults", "--query", AMPLORA_SOURCE_DIR "/tests", kList}, 1, "tests"},
-        {{"align", "--defaults", "--query", kQueries, "-o", "/nonexistent/dir/r.txt", kList},
+        {{"align", "--query", kQueries, "--width", "7", kList}, 0, "--width runs with 500"},
+        {{"align", "--query", kQueries, "--word", "2.5e0", kList}, 2, "--word"},
+        {{"align", "--query", kQueries, "--word", "12abc", kList}, 2, "--word"},
+        {{"align", "--query", kQueries, "--similarity", "nan", kList}, 2, ""},
+        {{"align", "--query", kQueries, "--orient", "sideways", kList}, 2, ""},
+        {{"align", kList}, 2, "--query"},
+        {{"align", "--query", "/nonexistent/q.fa", kList}, 1, "/nonexistent/q.fa"},
+        {{"align", "--query", AMPLORA_SOURCE_DIR "/tests", kList}, 1, "tests"},
+        {{"align", "--query", kQueries, "-o", "/nonexistent/dir/r.txt", kList},
          1,
          "/nonexistent/dir/r.txt"},
     };

@@ -26,9 +26,9 @@ TEST(ClusterCommand, GoldenReports) {
         const char* golden;
         std::vector<std::string> args;
     } cases[] = {
-        {"cluster_list.txt", {"cluster", "--defaults", kList}},
-        {"cluster_one_sequence.txt", {"cluster", "--defaults", "--show-sequences", kOne}},
-        {"similarity_gaps.txt", {"similarity", "--defaults", kGaps}},
+        {"cluster_list.txt", {"cluster", kList}},
+        {"cluster_one_sequence.txt", {"cluster", "--show-sequences", kOne}},
+        {"similarity_gaps.txt", {"similarity", kGaps}},
     };
     for (const auto& c : cases) {
         const CliRun run = Amplora(c.args);
@@ -38,8 +38,8 @@ TEST(ClusterCommand, GoldenReports) {
 }
 
 TEST(ClusterCommand, ReportDoesNotDependOnThreads) {
-    const CliRun one = Amplora({"cluster", "--defaults", "--threads", "1", "--word", "4", kList});
-    const CliRun two = Amplora({"cluster", "--defaults", "--threads", "2", "--word", "4", kList});
+    const CliRun one = Amplora({"cluster", "--threads", "1", "--word", "4", kList});
+    const CliRun two = Amplora({"cluster", "--threads", "2", "--word", "4", kList});
     ASSERT_EQ(one.status, 0) << one.err;
     EXPECT_EQ(one.out, two.out);
 }
@@ -50,16 +50,14 @@ TEST(ClusterCommand, OptionsAndFailures) {
         int status;
         const char* message;
     } cases[] = {
-        {{"cluster", "--defaults", "--word", "0", kList}, 0, "--word runs with 10"},
-        {{"cluster", "--defaults", "--gap", "0", kList}, 0, "--gap runs with 20"},
-        {{"cluster", "--defaults", "--filter", "3", kList}, 0, "--filter runs with 6"},
-        {{"cluster", "--defaults", "--min-length", "4", kList}, 0, "--min-length runs with 16"},
-        {{"cluster", "--defaults", "--word", "five", kList}, 2, "--word"},
-        {{"cluster", "--defaults", "/nonexistent/list.fa"}, 1, "/nonexistent/list.fa"},
-        {{"similarity", "--defaults", kOne}, 0, "at least two sequences"},
-        {{"similarity", "--defaults", "-o", "/nonexistent/dir/s.txt", kList},
-         1,
-         "/nonexistent/dir/s.txt"},
+        {{"cluster", "--word", "0", kList}, 0, "--word runs with 10"},
+        {{"cluster", "--gap", "0", kList}, 0, "--gap runs with 20"},
+        {{"cluster", "--filter", "3", kList}, 0, "--filter runs with 6"},
+        {{"cluster", "--min-length", "4", kList}, 0, "--min-length runs with 16"},
+        {{"cluster", "--word", "five", kList}, 2, "--word"},
+        {{"cluster", "/nonexistent/list.fa"}, 1, "/nonexistent/list.fa"},
+        {{"similarity", kOne}, 0, "at least two sequences"},
+        {{"similarity", "-o", "/nonexistent/dir/s.txt", kList}, 1, "/nonexistent/dir/s.txt"},
     };
     for (const auto& c : cases) {
         const CliRun run = Amplora(c.args);

@@ -145,6 +145,9 @@ TEST_F(RepeatsCommandTest, DatabaseIsNamedInTheReport) {
         Amplora({"repeats", kFixture, "--database", (dir_ / "missing.fa").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.err, HasSubstr("missing.fa"));
+    const CliRun folder = Amplora({"repeats", kFixture, "--database", dir_.string()});
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, "amplora: cannot read " + dir_.string() + ": Is a directory\n");
 }
 
 TEST_F(RepeatsCommandTest, CorrectedValuesAreNoted) {
@@ -162,7 +165,12 @@ TEST_F(RepeatsCommandTest, CorrectedValuesAreNoted) {
 TEST_F(RepeatsCommandTest, UsageAndOutputErrors) {
     EXPECT_EQ(Amplora({"repeats", kFixture, "--orient", "sideways"}).status, 2);
     EXPECT_EQ(Amplora({"repeats", kFixture, "--simple-classes", "5"}).status, 2);
-    EXPECT_EQ(Amplora({"repeats", kFixture, "--word", "7x"}).status, 2);
+    for (const char* bad : {"7x", "nan", "inf", "1e999", "2.55e1"}) {
+        const CliRun run = Amplora({"repeats", kFixture, "--word", "7", "--similarity", bad});
+        EXPECT_EQ(run.status, bad == std::string("2.55e1") ? 0 : 2) << bad;
+        EXPECT_EQ(run.err.find("corrected"), std::string::npos) << bad << run.err;
+    }
+    EXPECT_EQ(Amplora({"repeats", kFixture, "--word", "7.5"}).status, 2);
     const CliRun run = Amplora({"repeats", kFixture, "-o", dir_.string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.err, HasSubstr(dir_.string()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace amplora::repeats {
 namespace {
 
@@ -46,6 +48,10 @@ TEST(RepeatSettingsTest, CorrectionsWhenTheSearchStarts) {
          params(7, 15, 50, 10, 75, 500)},
         {"similarity 101 becomes 80", make(7, 15, 50, 10, 101, 500), make(7, 15, 50, 10, 80, 500),
          params(7, 15, 50, 10, 75, 500)},
+        {"similarity NaN becomes 80", make(7, 15, 50, 10, std::nanf(""), 500),
+         make(7, 15, 50, 10, 80, 500), params(7, 15, 50, 10, 75, 500)},
+        {"similarity infinity becomes 80", make(7, 15, 50, 10, HUGE_VALF, 500),
+         make(7, 15, 50, 10, 80, 500), params(7, 15, 50, 10, 75, 500)},
         {"word size 0 becomes 2", make(0, 15, 50, 10, 80, 500), make(2, 15, 50, 10, 80, 500),
          params(2, 15, 50, 10, 75, 500)},
         {"word size 1 stays", make(1, 15, 50, 10, 80, 500), make(1, 15, 50, 10, 80, 500),
