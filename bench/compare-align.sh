@@ -46,10 +46,10 @@ echo "genome: $(grep -v '>' "$dir/genome.fa" | tr -d '\n' | wc -c) letters; 200 
      "$(grep -c '>' "$dir/amplicons.fa") amplicons"
 
 echo "== (a) alignment search"
-measure "amplora align -w11" "$amplora" align --defaults -q --word 11 --threads 2 \
+measure "amplora align -w11" "$amplora" align -q --word 11 --threads 2 \
     --query "$dir/queries.fa" -o "$dir/align11.txt" "$dir/genome.fa"
 align_secs=$secs
-measure "amplora align -w5" "$amplora" align --defaults -q --word 5 --threads 2 \
+measure "amplora align -w5" "$amplora" align -q --word 5 --threads 2 \
     --query "$dir/queries.fa" -o "$dir/align5.txt" "$dir/genome.fa"
 measure "makeblastdb+blastn" sh -c "makeblastdb -in '$dir/genome.fa' -dbtype nucl \
     -out '$dir/db' >/dev/null && blastn -task blastn -num_threads 2 -query '$dir/queries.fa' \
@@ -64,10 +64,10 @@ ratio "align / blastn" "$align_secs" "$blast_secs"
 ratio "align / db+blastn" "$align_secs" "$blast_total"
 
 echo "== (b) clustering and pair similarity"
-measure "amplora cluster" "$amplora" cluster --defaults -q --no-alignment --threads 2 \
+measure "amplora cluster" "$amplora" cluster -q --no-alignment --threads 2 \
     -o "$dir/cluster.txt" "$dir/amplicons.fa"
 cluster_secs=$secs
-measure "amplora similarity" "$amplora" similarity --defaults -q -o "$dir/similarity.txt" \
+measure "amplora similarity" "$amplora" similarity -q -o "$dir/similarity.txt" \
     "$dir/amplicons.fa"
 similarity_secs=$secs
 measure "vsearch allpairs" vsearch --allpairs_global "$dir/amplicons.fa" --acceptall \

@@ -20,7 +20,7 @@ file=$dir/large.fa
 "$build/bench/make_bench_input" large-fasta "$file"
 echo "input: $(du -m "$file" | cut -f1) MB, $(grep -c '>' "$file") records"
 
-measure amplora "$amplora" interpret --defaults -q "$file"
+measure amplora "$amplora" interpret -q "$file"
 amplora_secs=$secs
 measure seqkit seqkit stats -j 1 "$file"
 seqkit_secs=$secs
@@ -30,7 +30,7 @@ duplicates=$dir/duplicates.fa
 "$build/bench/make_bench_input" duplicate-fasta "$duplicates"
 echo "input: $(du -m "$duplicates" | cut -f1) MB, $(grep -c '>' "$duplicates") records"
 measure amplora "$amplora" names repeats --by-sequence --remove --remaining "$dir/left.txt" \
-    -o "$dir/report.txt" --defaults -q "$duplicates"
+    -o "$dir/report.txt" -q "$duplicates"
 amplora_secs=$secs
 measure seqkit seqkit rmdup -s -j 1 -o "$dir/left.fa" "$duplicates"
 seqkit_secs=$secs

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <map>
 #include <memory>
 #include <ostream>
@@ -129,31 +127,27 @@ CommandAction AddDesignCommand(CLI::App& app, CliContext& ctx) {
     AddCommonOptions(*sub, ctx.common,
                      kInput | kSettings | kOutput | kXml | kXlsx | kInfo | kThreads | kQuiet);
     auto o = std::make_shared<DesignOptions>();
-    sub->add_option("--mode", o->mode, "standard, inverse, multiplex or group (default standard)")
-        ->check(CLI::IsMember({"standard", "inverse", "multiplex", "group"}));
-    Numeric(
-        sub->add_option("--mismatches", o->mismatches,
-                        fmt::format("group: mismatches allowed in the last 7 bases of the 3' end "
-                                    "(default {})",
-                                    design::kGroupBoxes.filter)),
+    sub->add_option("--mode", o->mode, "standard, inverse, multiplex or group")
+        ->check(CLI::IsMember({"standard", "inverse", "multiplex", "group"}))
+        ->capture_default_str();
+    // Empty options take the box's value; the help shows it.
+    auto box = [&sub](const char* name, std::string& value, const char* what, int32_t boxValue,
+                      const char* typeName) {
+        Numeric(sub->add_option(name, value, what), typeName)
+            ->default_str(std::to_string(boxValue));
+    };
+    box("--mismatches", o->mismatches,
+        "group: mismatches allowed in the last 7 bases of the 3' end", design::kGroupBoxes.filter,
         "N");
-    Numeric(
-        sub->add_option("--similarity", o->similarity,
-                        fmt::format("group: local similarity for a primer, 50-100% (default {})",
-                                    design::kGroupBoxes.grSim)),
-        "X");
+    box("--similarity", o->similarity, "group: local similarity for a primer, 50-100%",
+        design::kGroupBoxes.grSim, "X");
     sub->add_flag("--common-only", o->commonOnly,
                   "group: report only primers common to all sequences");
-    Numeric(sub->add_option("--min-size-diff", o->minSizeDiff,
-                            fmt::format("multiplex: the minimal difference between product sizes "
-                                        "(default {})",
-                                        design::kMultiplexBoxes.filter)),
-            "N");
-    Numeric(sub->add_option("--max-sets", o->maxSets,
-                            fmt::format("multiplex: maximum compatible pair combinations reported "
-                                        "(default {})",
-                                        design::kMultiplexBoxes.grSim)),
-            "N");
+    box("--min-size-diff", o->minSizeDiff,
+        "multiplex: the minimal difference between product sizes", design::kMultiplexBoxes.filter,
+        "N");
+    box("--max-sets", o->maxSets, "multiplex: maximum compatible pair combinations reported",
+        design::kMultiplexBoxes.grSim, "N");
     AddMultiplexOptions(*sub, o->multiplex);
     AddDesignRunOptions(*sub, o->run);
     return [&ctx, o] { return RunDesign(ctx, *o); };

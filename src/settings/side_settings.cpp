@@ -135,8 +135,10 @@ std::string BlankBrackets(std::string_view title) {
     return text;
 }
 
-// Start and end from the numbers of the title (a name followed by positions).
-void ApplyTitleNumbers(SideDesign& d, const std::vector<int64_t>& x, Side side) {
+// Start and end from the numbers of the title (a name followed by positions). Numbers that
+// name no stretch of the sequence (">HS11286 500000 bases": 500000 to 0) are not positions
+// and change nothing, so such a title designs over the whole sequence.
+void ApplyTitleNumbers(SideDesign& d, const std::vector<int64_t>& x, Side side, int32_t length) {
     int64_t start = d.region.start, end = d.region.end;
     if (side == Side::Left) {
         if (x.size() < 3) return;
@@ -151,9 +153,10 @@ void ApplyTitleNumbers(SideDesign& d, const std::vector<int64_t>& x, Side side) 
         start = x[x.size() - 2];
         end = x[x.size() - 1];
     }
-    d.region.start = static_cast<int32_t>(std::clamp<int64_t>(start, INT32_MIN, INT32_MAX));
-    d.region.end = static_cast<int32_t>(std::clamp<int64_t>(end, INT32_MIN, INT32_MAX));
-    if (d.region.start != 0 || d.region.end != 0) d.region.set = true;
+    if (start < 1 || end <= start || start > length) return;
+    d.region.start = static_cast<int32_t>(start);
+    d.region.end = static_cast<int32_t>(std::min<int64_t>(end, INT32_MAX));
+    d.region.set = true;
 }
 
 // "-tag" N1-N2: a target between N1 and N2; the left region ends at N1, the right starts at N2.
@@ -256,7 +259,7 @@ SideDesign MakeSideDesign(const Settings& settings, int32_t index, std::string_v
     ApplyPrimerRegion(d, text, side, length);
     if (static_cast<int64_t>(d.region.start) + d.region.end < 10) {
         text = wholeTitle;
-        ApplyTitleNumbers(d, TitleNumbers(text), side);
+        ApplyTitleNumbers(d, TitleNumbers(text), side, length);
     }
     ApplyTarget(d, text, side, length);
     ApplyFilterTags(d, text, side);

@@ -158,7 +158,7 @@ TEST(Workspace, LoadToMemoryFileReadsRtfAsItsText) {
     Workspace ws;
     std::string error;
     EXPECT_FALSE(ws.LoadToMemoryFile(dir + "/missing.rtf", error));
-    EXPECT_EQ(error, "cannot read " + dir + "/missing.rtf");
+    EXPECT_EQ(error, "cannot read " + dir + "/missing.rtf: No such file or directory");
     std::filesystem::remove_all(dir);
 }
 

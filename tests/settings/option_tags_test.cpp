@@ -95,6 +95,12 @@ TEST(OptionTags, Regions) {
         {">s 100 300 800 1000 \r\n", Side::Right, 800, 1000, true},
         {">s 100 300 \r\n", Side::Right, 100, 300, true},
         {">s (400-500) 120 330 \r\n", Side::Left, 120, 330, true},
+        // Numbers that are no stretch of the sequence are not positions.
+        {">HS11286 500000 bases \r\n", Side::Left, 1, 1000, false},
+        {">HS11286 500000 bases \r\n", Side::Right, 1, 1000, false},
+        {">s 300 100 \r\n", Side::Left, 1, 1000, false},
+        {">s 1200 1300 \r\n", Side::Right, 1, 1000, false},
+        {">s 900 1300 \r\n", Side::Right, 900, 1300, true},
         {">s -op=false \r\n", Side::Left, 1, 1000, false},
     };
     for (const Case& c : cases) {
