@@ -6,6 +6,7 @@
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/number_options.hpp"
 #include "cli/primer_list_input.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/settings_input.hpp"
@@ -40,6 +41,7 @@ int RunBeacon(CliContext& ctx, BeaconOptions& options) {
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Molecular beacons");
+    ctx.step = "design the beacons";
     const tools::BeaconResult result =
         tools::RunBeaconDesign(ws.Table(), p, settings.conditions, *progress);
     std::ostringstream text;
@@ -55,13 +57,15 @@ int RunBeacon(CliContext& ctx, BeaconOptions& options) {
 
 CommandAction AddBeaconCommand(CLI::App& app, CliContext& ctx) {
     auto* sub = app.add_subcommand("beacon", "molecular beacon design");
-    AddCommonOptions(*sub, ctx.common);
+    AddCommonOptions(*sub, ctx.common, kInput | kSettings | kOutput | kXml | kQuiet);
     auto options = std::make_shared<BeaconOptions>();
     tools::BeaconParameters& p = options->parameters;
-    sub->add_option("--tm", p.TmBeacon, "probe Tm, 55..75 (default 58)")->check(CLI::Number);
-    sub->add_option("--length", p.BeconLength, "probe length, > 18 nt (default 20)");
-    sub->add_option("--stem", options->stem,
-                    "stem sequence, 0...8 nt (default cgctgc; cgc with --native)");
+    AddDecimalOption(*sub, "--tm", p.TmBeacon, "probe Tm, 55..75");
+    AddWholeOption(*sub, "--length", p.BeconLength, "probe length, > 18 nt");
+    sub->add_option("--stem", options->stem, "stem sequence, 0...8 nt")
+        ->type_name("SEQ")
+        ->default_str(tools::StemForLoopSearch(false) + "; " + tools::StemForLoopSearch(true) +
+                      " with --native");
     sub->add_flag("--native", p.LoopSearch,
                   "also search native molecular beacons (hairpins) in the sequences");
     sub->add_flag("--self-dimer", p.BeconDimer, "report each beacon's self-dimer");
@@ -69,7 +73,8 @@ CommandAction AddBeaconCommand(CLI::App& app, CliContext& ctx) {
                   "remove beacons with multilocus cross homologies");
     sub->add_option("--primers", options->primerFile,
                     "pre-designed PCR primers (FASTA): beacons forming dimers with them are "
-                    "removed");
+                    "removed")
+        ->type_name("FILE");
     return [&ctx, options] { return RunBeacon(ctx, *options); };
 }
 

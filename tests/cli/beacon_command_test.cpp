@@ -49,7 +49,11 @@ TEST(BeaconCommand, CorrectionsAndErrors) {
     EXPECT_THAT(corrected.err, HasSubstr("BeconLength 5 is read as 20"));
     EXPECT_THAT(corrected.err, HasSubstr("TmBeacon 90 is read as 58"));
     EXPECT_THAT(corrected.out, Not(HasSubstr("Native")));
-    EXPECT_EQ(Amplora({"beacon", "--defaults", "--tm", "abc", "-"}, kTarget).status, 2);
+    for (const char* bad : {"abc", "nan", "inf", "1e999"}) {
+        const CliRun run = Amplora({"beacon", "--defaults", "--tm", bad, "-"}, kTarget);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_THAT(run.err, HasSubstr("--tm")) << bad;
+    }
     const CliRun missing =
         Amplora({"beacon", "--defaults", "--primers", "/nonexistent/p.fa", "-"}, kTarget);
     EXPECT_EQ(missing.status, 1);
