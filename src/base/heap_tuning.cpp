@@ -6,6 +6,7 @@
 #if defined(__GLIBC__) && defined(__linux__)
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -18,6 +19,10 @@ void TuneHeapForLargeData() {
     constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, 0x7fffffff);
+    // Under a limit on address space (ulimit -v) a 1 GB step could fail where the memory
+    // needed fits: the heap then grows as it needs.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return;
     mallopt(M_TOP_PAD, kGrowthStep);
     // A block larger than what the heap has left makes it take a step; the advice covers it.
     void* probe = std::malloc(kHugePage);

@@ -8,8 +8,9 @@ namespace amplora::base {
 // main heap instead of fresh mappings of their own, so a freed one is reused instead of being
 // faulted in page by page again; the heap is not trimmed back while the program runs; and it
 // grows in steps of 1 GB of address space, advised to be backed by huge pages where the
-// system offers them (far fewer page faults and address-translation misses). Memory in use
-// is unchanged: untouched address space costs nothing. Does nothing outside the GNU C library.
+// system offers them (far fewer page faults and address-translation misses), unless the
+// address space is limited (ulimit -v). Memory in use is unchanged: untouched address space
+// costs nothing. Does nothing outside the GNU C library.
 void TuneHeapForLargeData();
 
 }  // namespace amplora::base
