@@ -85,6 +85,16 @@ class DesignCommandTest : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
+TEST_F(DesignCommandTest, TitleWithALengthInWordsStillGetsPrimerLists) {
+    // "500000 bases" names no stretch of this 2 kb sequence: the whole of it is designed over.
+    const std::string dna = GeneLikeDna(11, 2000);
+    const CliRun run =
+        Amplora({"design", "--defaults", "-q", "-"}, ">HS11286 500000 bases\n" + dna);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(Matches(run.out, "Selected Left Primers[^\n]*\\( [1-9]"));
+    EXPECT_TRUE(Matches(run.out, "Selected Right Primers[^\n]*\\( [1-9]"));
+}
+
 TEST_F(DesignCommandTest, ExampleGivesNamedPrimersAndCombinations) {
     const CliRun run = Amplora({"design", "--defaults", "--example"});
     ASSERT_EQ(run.status, 0) << run.err;
