@@ -35,9 +35,11 @@ WordIndex::WordIndex(std::string_view text, int64_t wordSize)
     : text_(text), wordSize_(std::max<int64_t>(wordSize, 1)) {
     if (text.size() >= kMixed - 1) throw std::length_error("text too long to index");
     const int64_t words = std::max<int64_t>(static_cast<int64_t>(text.size()) - wordSize_ + 1, 0);
+    // About two words a bucket: texts hold far fewer different words than words, and a bucket
+    // holding several is searched by halving.
     size_t buckets = 1;
     shift_ = 64;
-    while (buckets < static_cast<size_t>(words)) {
+    while (buckets * 2 < static_cast<size_t>(words)) {
         buckets <<= 1;
         --shift_;
     }
