@@ -109,6 +109,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
         result = design::DesignPrimers(input, panel, *progress);
     }
     NoteCorrections(ctx, given, panel);
+    NoteScanCorrections(ctx, result);
     NoteSequencesWithoutPairs(ctx, result);
 
     report::ReportOptions reportOptions = settings.preferences.report;

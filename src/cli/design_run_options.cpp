@@ -95,4 +95,13 @@ void NoteSequencesWithoutPairs(CliContext& ctx, const design::DesignResult& resu
             << " bp (change them with the title tag \"(MIN-MAX)\" or --tags \"(MIN-MAX)\")\n";
 }
 
+void NoteScanCorrections(CliContext& ctx, const design::DesignResult& result) {
+    for (const design::SequenceDesign& d : result.Sequences) {
+        for (const settings::Correction& correction : d.ScanCorrections) {
+            ctx.err << "amplora: " << seq::TitleToName(d.Title) << ": "
+                    << settings::CorrectionNote(correction) << "\n";
+        }
+    }
+}
+
 }  // namespace amplora::cli

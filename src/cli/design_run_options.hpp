@@ -31,4 +31,8 @@ void ApplyTags(const DesignRunOptions& options, seq::SequenceTable& table);
 // allowed and how to change them. Nothing when every sequence got pairs.
 void NoteSequencesWithoutPairs(CliContext& ctx, const design::DesignResult& result);
 
+// One line on stderr for each value the candidate scan corrected, named by its sequence:
+// "amplora: seq1: left Minimal Tm of 3'-end primers: 8 corrected to 15".
+void NoteScanCorrections(CliContext& ctx, const design::DesignResult& result);
+
 }  // namespace amplora::cli

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "design/candidate_scan_sort.hpp"
 #include "design/candidate_scan_window.hpp"
@@ -14,6 +15,8 @@
 #include "oligo/primer_quality.hpp"
 #include "oligo/triplet_complexity.hpp"
 #include "seq/alphabet.hpp"
+#include "settings/settings_model.hpp"
+#include "settings/settings_values.hpp"
 
 namespace amplora::design {
 namespace {
@@ -45,10 +48,14 @@ struct ScanRules {
 ScanRules CorrectedRules(const settings::SideSettings& s, size_t regionLength) {
     ScanRules r{s.MinTm10, s.MaxTm10,   s.MinTm,     s.MaxTm, s.MinCG,
                 s.MaxCG,   s.MinLength, s.MaxLength, s.Limit, s.Overlap};
-    if (r.minTm10 < 10) r.minTm10 = 15;
-    if (r.minTm < 15) r.minTm = 35;
-    if (r.minCG < 10) r.minCG = 15;
-    if (r.minLength < 15) r.minLength = 18;
+    auto raise = [](auto& value, const auto& rule) {
+        value =
+            static_cast<std::remove_reference_t<decltype(value)>>(rule.scan.Applied(value, value));
+    };
+    raise(r.minTm10, settings::kMinTm10);
+    raise(r.minTm, settings::kMinTm);
+    raise(r.minCG, settings::kMinCG);
+    raise(r.minLength, settings::kMinPrimerLength);
     if (r.minTm10 > r.maxTm10) r.maxTm10 = r.minTm10 + 10;
     if (r.minTm > r.maxTm) r.maxTm = r.minTm + 15;
     if (r.minCG > r.maxCG) r.maxCG = r.minCG + 15;
@@ -66,6 +73,29 @@ ScanRules CorrectedRules(const settings::SideSettings& s, size_t regionLength) {
     if (regionLength > kLongRegion) r.overlap = false;
     if (regionLength < kShortRegion) r.lowComplexity = false;
     return r;
+}
+
+// The control name of the options window's box for `field` on `side`.
+template <typename T>
+std::string BoxOf(T settings::SideParameters::*field, settings::Side side) {
+    for (const settings::SideBox& box : settings::SideBoxes()) {
+        bool same = false;
+        if constexpr (std::is_same_v<T, float>) {
+            same = box.decimal == field;
+        } else {
+            same = box.whole == field;
+        }
+        if (same) return side == settings::Side::Left ? box.left : box.right;
+    }
+    return {};
+}
+
+std::string ValueText(float value) {
+    return settings::GeneralNumber(value);
+}
+
+std::string ValueText(int32_t value) {
+    return std::to_string(value);
 }
 
 // Everything a scan call reads, and the candidates it has kept so far.
@@ -269,6 +299,25 @@ int32_t ScanCandidates(const settings::SideSettings& settings, const ScanPlaceme
     }
     if (out.size() >= 2) SortCandidates(out, settings.SortType);
     return static_cast<int32_t>(out.size());
+}
+
+std::vector<settings::Correction> ScanCorrections(const settings::SideSettings& s,
+                                                  settings::Side side) {
+    using P = settings::SideParameters;
+    const ScanRules r = CorrectedRules(s, s.Region.size());
+    std::vector<settings::Correction> notes;
+    auto note = [&](auto P::*field, auto given, auto used) {
+        if (given != used) notes.push_back({BoxOf(field, side), ValueText(given), ValueText(used)});
+    };
+    note(&P::minprimerlen, s.MinLength, r.minLength);
+    note(&P::maxprimerlen, s.MaxLength, r.maxLength);
+    note(&P::minTm, s.MinTm, r.minTm);
+    note(&P::maxTm, s.MaxTm, r.maxTm);
+    note(&P::minTm10, s.MinTm10, r.minTm10);
+    note(&P::maxTm10, s.MaxTm10, r.maxTm10);
+    note(&P::minCG, s.MinCG, r.minCG);
+    note(&P::maxCG, s.MaxCG, r.maxCG);
+    return notes;
 }
 
 }  // namespace amplora::design

@@ -4,6 +4,7 @@
 
 #include "design/primer_candidate.hpp"
 #include "oligo/reaction_conditions.hpp"
+#include "settings/settings_model.hpp"
 #include "settings/side_settings.hpp"
 
 namespace amplora::design {
@@ -30,5 +31,12 @@ struct ScanPlacement {
 // with the candidates and returns their count (at most `Limit` outside SNP mode).
 int32_t ScanCandidates(const settings::SideSettings& settings, const ScanPlacement& placement,
                        std::vector<PrimerCandidate>& out);
+
+// The range corrections ScanCandidates makes to `settings` for the `side` it belongs to, as
+// notes a caller can show: the options window's box of the parameter, the value given and the
+// value the scan uses (a minimum below its floor raised, a maximum below its minimum widened).
+// Empty when the scan uses the values as given.
+std::vector<settings::Correction> ScanCorrections(const settings::SideSettings& settings,
+                                                  settings::Side side);
 
 }  // namespace amplora::design

@@ -80,6 +80,9 @@ SequenceDesign DesignSequence(const RunContext& run, int32_t i) {
     d.RightPrimers = std::move(right.primers);
     d.LeftMissingSnpSite = std::move(left.missingSnpSite);
     d.RightMissingSnpSite = std::move(right.missingSnpSite);
+    d.ScanCorrections = std::move(left.corrections);
+    d.ScanCorrections.insert(d.ScanCorrections.end(), right.corrections.begin(),
+                             right.corrections.end());
     settings::ReportTags tags = settings::ReadReportTags(run.input.settings, record.Title);
     d.ReportLeft = tags.leftList;
     d.ReportRight = tags.rightList;

@@ -5,6 +5,7 @@
 
 #include "design/panel_boxes.hpp"
 #include "design/primer_candidate.hpp"
+#include "settings/settings_model.hpp"
 
 namespace amplora::design {
 
@@ -60,6 +61,9 @@ struct SequenceDesign {
     // candidates); empty when there is none.
     std::string LeftMissingSnpSite;
     std::string RightMissingSnpSite;
+    // The values the candidate scan corrected for this sequence, left side first (the box
+    // names tell the side), for a note to the user; the report does not show them.
+    std::vector<settings::Correction> ScanCorrections;
 
     // True when the report should say that no primer pairs were found: combinations are
     // wanted and none was accepted, for want of candidates on a side or of a pair passing

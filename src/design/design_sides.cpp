@@ -99,6 +99,7 @@ SideSearchResult DesignSide(const SideSearchInput& in, settings::Side side) {
     if (design.autoDetect) {
         AutoDetectCandidates(s, placement, result.primers);
     } else {
+        result.corrections = ScanCorrections(s, side);
         ScanCandidates(s, placement, result.primers);
     }
     return result;

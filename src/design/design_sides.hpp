@@ -8,6 +8,7 @@
 #include "design/candidate_scan_others.hpp"
 #include "design/primer_candidate.hpp"
 #include "settings/settings.hpp"
+#include "settings/settings_model.hpp"
 
 namespace amplora::design {
 
@@ -33,6 +34,9 @@ struct SideSearchResult {
     bool inverse = false;
     // The SNP site of an SNP tag whose site does not occur in the DNA (no candidates then).
     std::string missingSnpSite;
+    // The values the scan corrected (ScanCorrections); none under auto-detection, which
+    // relaxes them on purpose.
+    std::vector<settings::Correction> corrections;
 };
 
 // The left-side search of one sequence: the left settings with the title's tags, a fixed

@@ -89,11 +89,11 @@ std::optional<std::string> SideTagValue(std::string_view text, std::string_view 
 }
 
 std::optional<int32_t> SideTagNumber(std::string_view text, std::string_view commonTag, Side side,
-                                     int32_t lo, int32_t hi) {
+                                     const Limit& accepted) {
     auto value = SideTagValue(text, commonTag, side);
     if (!value) return std::nullopt;
     int32_t number = seq::ParseInteger(*value);
-    if (number < lo || number > hi) return std::nullopt;
+    if (!accepted.Accepts(number)) return std::nullopt;
     return number;
 }
 

@@ -32,9 +32,9 @@ std::optional<std::string> FindSideTag(std::string_view text, std::string_view c
 std::optional<std::string> SideTagValue(std::string_view text, std::string_view commonTag,
                                         Side side);
 
-// The value of a side's numeric tag read by ParseInteger, when it lies in lo..hi.
+// The value of a side's numeric tag read by ParseInteger, when `accepted` accepts it.
 std::optional<int32_t> SideTagNumber(std::string_view text, std::string_view commonTag, Side side,
-                                     int32_t lo, int32_t hi);
+                                     const Limit& accepted);
 
 // Allowed PCR product lengths in bases, from the title's bracketed pair "(N1-N2)".
 struct ProductSizeRange {

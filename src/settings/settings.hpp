@@ -5,6 +5,7 @@
 #include "oligo/reaction_conditions.hpp"
 #include "report/report_options.hpp"
 #include "seq/sequence_table.hpp"
+#include "settings/side_parameter_rules.hpp"
 
 namespace amplora::settings {
 
@@ -39,8 +40,8 @@ struct Preferences {
 };
 
 // The primer design settings: one parameter set per side (l/r twins), the general values and
-// the reaction conditions. The initialisers are the defaults of DataLoad; the limits applied
-// to typed values are in settings_model.hpp (LoadingData, DataReady).
+// the reaction conditions. The initialisers are the defaults of DataLoad; a side parameter's
+// default and limits are in side_parameter_rules.hpp.
 struct Settings {
     // General.
     int32_t SynchronicPrimer = 1;  // 1: left and right parameters stay equal
@@ -60,21 +61,21 @@ struct Settings {
     float RsimPersent = 0;
 
     // Left side.
-    int32_t lminprimerlen = 20;
-    int32_t lmaxprimerlen = 23;
-    float lminTm = 55;  // °C
-    float lmaxTm = 70;
-    float lminTm10 = 34;
-    float lmaxTm10 = 48;
-    float lminCG = 45;  // percent
-    float lmaxCG = 65;
-    int32_t lminQuality = 70;
-    int32_t lSortType = 2;  // 1 quality, 2 position, 3 Tm at 3' end
+    int32_t lminprimerlen = kMinPrimerLength.byDefault;
+    int32_t lmaxprimerlen = kMaxPrimerLength.byDefault;
+    float lminTm = kMinTm.byDefault;  // °C
+    float lmaxTm = kMaxTm.byDefault;
+    float lminTm10 = kMinTm10.byDefault;
+    float lmaxTm10 = kMaxTm10.byDefault;
+    float lminCG = kMinCG.byDefault;  // percent
+    float lmaxCG = kMaxCG.byDefault;
+    int32_t lminQuality = kMinQuality.byDefault;
+    int32_t lSortType = kSortType.byDefault;  // 1 quality, 2 position, 3 Tm at 3' end
     int16_t lDimerTest = 1;
     int16_t lSelfDetect = 0;
     int16_t LCopyTest = 1;
-    int32_t lnAl = 7;
-    int32_t lnb5 = 10;
+    int32_t lnAl = kDimerEnd3Bases.byDefault;
+    int32_t lnb5 = kDimerInternalBases.byDefault;
     int16_t lthDimerTm = 0;
     float lTmdimer = 0;
     float linTmdimer = 0;
@@ -83,21 +84,21 @@ struct Settings {
     bool LlowComplex = true;
 
     // Right side.
-    int32_t rminprimerlen = 20;
-    int32_t rmaxprimerlen = 23;
-    float rminTm = 55;
-    float rmaxTm = 70;
-    float rminTm10 = 34;
-    float rmaxTm10 = 48;
-    float rminCG = 45;
-    float rmaxCG = 65;
-    int32_t rminQuality = 70;
-    int32_t rSortType = 2;
+    int32_t rminprimerlen = kMinPrimerLength.byDefault;
+    int32_t rmaxprimerlen = kMaxPrimerLength.byDefault;
+    float rminTm = kMinTm.byDefault;
+    float rmaxTm = kMaxTm.byDefault;
+    float rminTm10 = kMinTm10.byDefault;
+    float rmaxTm10 = kMaxTm10.byDefault;
+    float rminCG = kMinCG.byDefault;
+    float rmaxCG = kMaxCG.byDefault;
+    int32_t rminQuality = kMinQuality.byDefault;
+    int32_t rSortType = kSortType.byDefault;
     int16_t rDimerTest = 1;
     int16_t rSelfDetect = 0;
     int16_t RCopyTest = 1;
-    int32_t rnAl = 7;
-    int32_t rnb5 = 10;
+    int32_t rnAl = kDimerEnd3Bases.byDefault;
+    int32_t rnb5 = kDimerInternalBases.byDefault;
     int16_t rthDimerTm = 0;
     float rTmdimer = 0;
     float rinTmdimer = 0;

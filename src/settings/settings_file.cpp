@@ -147,39 +147,27 @@ void ReadSide(const KeyReader& r, Settings& s, Side side) {
     flag("AutoDetection", &P::SelfDetect);
     flag("DimerTest", &P::DimerTest);
     flag("CopyTest", &P::CopyTest);
-    auto length = [&](const char* name, int32_t P::*field, double lo, int32_t fallback) {
-        if (auto n = Whole(r, key(name), 3)) {
-            SetSynchronised(s, side, field, In(*n, lo, 500) ? *n : fallback);
-        }
+    // A key's number through the file column of its rule: accepted, else the fallback; a
+    // value outside without a fallback changes nothing.
+    auto put = [&](auto P::*field, const auto& value, const auto& rule) {
+        if (!value || (!rule.file.Accepts(*value) && !rule.file.fallback)) return;
+        using T = decltype(rule.byDefault);
+        SetSynchronised(s, side, field, static_cast<T>(rule.file.Applied(*value, *value)));
     };
-    length("minprimerlen", &P::minprimerlen, 7, 21);
-    length("maxprimerlen", &P::maxprimerlen, 10, 30);
-    auto decimal = [&](const char* name, float P::*field, size_t width, double lo, double hi,
-                       float fallback) {
-        if (auto v = Decimal(r, key(name), width)) {
-            SetSynchronised(s, side, field, In(*v, lo, hi) ? static_cast<float>(*v) : fallback);
-        }
-    };
-    decimal("minTm", &P::minTm, 3, 20, 75, 55);
-    decimal("maxTm", &P::maxTm, 3, 20, 75, 75);
-    decimal("minTm10", &P::minTm10, 3, 10, 47, 36);
-    decimal("maxTm10", &P::maxTm10, 3, 10, 50, 47);
-    decimal("minCG", &P::minCG, 2, 10, 65, 45);
-    decimal("maxCG", &P::maxCG, 2, 10, 75, 65);
-    if (auto v = Decimal(r, key("minQuality"), 4)) {
-        int64_t n = report::RoundHalfEven(*v);
-        SetSynchronised(s, side, &P::minQuality,
-                        In(static_cast<double>(n), 0, 100) ? static_cast<int32_t>(n) : 70);
-    }
-    if (auto n = Whole(r, key("SortType"), 1); n && In(*n, 1, 3)) {
-        SetSynchronised(s, side, &P::SortType, *n);
-    }
-    for (auto [name, field] :
-         {std::pair{"DimerAlingmentKmer", &P::nAl}, std::pair{"DimerAlingmentInside", &P::nb5}}) {
-        if (auto n = Whole(r, key(name), 2); n && In(*n, 5, 20)) {
-            SetSynchronised(s, side, field, *n);
-        }
-    }
+    put(&P::minprimerlen, Whole(r, key("minprimerlen"), 3), kMinPrimerLength);
+    put(&P::maxprimerlen, Whole(r, key("maxprimerlen"), 3), kMaxPrimerLength);
+    put(&P::minTm, Decimal(r, key("minTm"), 3), kMinTm);
+    put(&P::maxTm, Decimal(r, key("maxTm"), 3), kMaxTm);
+    put(&P::minTm10, Decimal(r, key("minTm10"), 3), kMinTm10);
+    put(&P::maxTm10, Decimal(r, key("maxTm10"), 3), kMaxTm10);
+    put(&P::minCG, Decimal(r, key("minCG"), 2), kMinCG);
+    put(&P::maxCG, Decimal(r, key("maxCG"), 2), kMaxCG);
+    std::optional<double> quality;
+    if (auto v = Decimal(r, key("minQuality"), 4)) quality = report::RoundHalfEven(*v);
+    put(&P::minQuality, quality, kMinQuality);
+    put(&P::SortType, Whole(r, key("SortType"), 1), kSortType);
+    put(&P::nAl, Whole(r, key("DimerAlingmentKmer"), 2), kDimerEnd3Bases);
+    put(&P::nb5, Whole(r, key("DimerAlingmentInside"), 2), kDimerInternalBases);
     for (auto [name, field] : {std::pair{"Overlapping", &P::Overlapping},
                                std::pair{"PrimersReport", &P::PrimerReport}}) {
         if (auto n = Whole(r, key(name), 1)) SetSynchronised(s, side, field, *n != 0);

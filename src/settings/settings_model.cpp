@@ -1,7 +1,6 @@
 #include "settings/settings_model.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "report/number_format.hpp"
 #include "seq/alphabet.hpp"
@@ -10,8 +9,6 @@
 
 namespace amplora::settings {
 namespace {
-
-constexpr double kNone = std::numeric_limits<double>::infinity();
 
 const char* const kProcentText = "ProcentText";
 const char* const kMismatchText = "MismatchText";
@@ -43,8 +40,8 @@ std::string ValueText(const SideBox& box, const SideParameters& p) {
 
 // A box's value with its limit applied; `corrected` tells whether the limit fired.
 double Limited(const SideBox& box, double value, bool& corrected) {
-    corrected = value < box.lowest || value > box.highest;
-    return corrected ? box.fallback : value;
+    corrected = !box.ok.Accepts(value);
+    return box.ok.Applied(value, value);
 }
 
 // Reads one side box into the side's parameters; returns true when its limit fired.
@@ -150,25 +147,26 @@ void ApplyConcentrations(Settings& s, BoxTexts& boxes, std::vector<Correction>& 
 const std::vector<SideBox>& SideBoxes() {
     using P = SideParameters;
     static const std::vector<SideBox> boxes = {
-        {"LminLenText", "RminLenText", "Minimal Primers Length", &P::minprimerlen, nullptr, 12,
-         kNone, 20},
-        {"LmaxLenText", "RmaxLenText", "Maximal Primers Length", &P::maxprimerlen, nullptr, 10,
-         kNone, 30},
+        {"LminLenText", "RminLenText", "Minimal Primers Length", &P::minprimerlen, nullptr,
+         kMinPrimerLength.window},
+        {"LmaxLenText", "RmaxLenText", "Maximal Primers Length", &P::maxprimerlen, nullptr,
+         kMaxPrimerLength.window},
         {"LminTmText", "RminTmText", "Minimal Melting Temperature of Primer", nullptr, &P::minTm,
-         20, kNone, 56},
+         kMinTm.window},
         {"LmaxTmText", "RmaxTmText", "Maximal Melting Temperature of Primer", nullptr, &P::maxTm,
-         40, kNone, 75},
-        {"LminTm10Text", "RminTm10Text", "Minimal Tm of 3'-end primers", nullptr, &P::minTm10, 10,
-         47, 35},
-        {"LmaxTm10Text", "RmaxTm10Text", "Maximal Tm of 3'-end primers", nullptr, &P::maxTm10, 10,
-         50, 45},
-        {"LminCGText", "RminCGText", "Minimal CG% of primers", nullptr, &P::minCG, 10, kNone, 45},
-        {"LmaxCGText", "RmaxCGText", "Maximal CG% of primers", nullptr, &P::maxCG, 10, kNone, 70},
+         kMaxTm.window},
+        {"LminTm10Text", "RminTm10Text", "Minimal Tm of 3'-end primers", nullptr, &P::minTm10,
+         kMinTm10.window},
+        {"LmaxTm10Text", "RmaxTm10Text", "Maximal Tm of 3'-end primers", nullptr, &P::maxTm10,
+         kMaxTm10.window},
+        {"LminCGText", "RminCGText", "Minimal CG% of primers", nullptr, &P::minCG, kMinCG.window},
+        {"LmaxCGText", "RmaxCGText", "Maximal CG% of primers", nullptr, &P::maxCG, kMaxCG.window},
         {"LQualityText", "RQualityText", "Minimal value of quality of primers", &P::minQuality,
-         nullptr, 0, 100, 50},
-        {"LComplement", "RComplement", "Amount Bases at 3'-end of Dimer:", &P::nAl, nullptr, 3,
-         kNone, 7},
-        {"lbase5", "rbase5", "Amount Internal Bases in the Dimer:", &P::nb5, nullptr, 7, kNone, 10},
+         nullptr, kMinQuality.window},
+        {"LComplement", "RComplement", "Amount Bases at 3'-end of Dimer:", &P::nAl, nullptr,
+         kDimerEnd3Bases.window},
+        {"lbase5", "rbase5", "Amount Internal Bases in the Dimer:", &P::nb5, nullptr,
+         kDimerInternalBases.window},
     };
     return boxes;
 }
@@ -229,8 +227,9 @@ std::vector<std::string> EditBox(Settings& s, BoxTexts& boxes, std::string_view 
         return changed;
     }
     if (IsMaxLength(*box)) {
-        int32_t length = seq::ParseInteger(text);
-        SetSynchronised(s, side, &SideParameters::maxprimerlen, length < 10 ? 30 : length);
+        const double length = seq::ParseInteger(text);
+        SetSynchronised(s, side, &SideParameters::maxprimerlen,
+                        static_cast<int32_t>(kMaxPrimerLength.window.Applied(length, length)));
     } else if (s.SynchronicPrimer == 1) {
         const char* twin = BoxName(*box, Twin(side));
         if (boxes[twin] != text) {

@@ -22,9 +22,7 @@ struct SideBox {
     const char* caption;                       // the label beside the box
     int32_t SideParameters::*whole = nullptr;  // a whole-number parameter, or
     float SideParameters::*decimal = nullptr;  // a decimal parameter
-    double lowest;                             // values below this fall back
-    double highest;                            // values above this fall back
-    double fallback;                           // the value put instead
+    Limit ok;                                  // what OK accepts, and the fallback
 };
 
 // The number boxes of a side's tab, in the order the tab shows them.

@@ -13,6 +13,8 @@ namespace amplora::settings {
 namespace {
 
 constexpr auto npos = std::string::npos;
+// The candidates kept that "-np=" accepts.
+constexpr Limit kTagLimitPrimers = {1, 999};
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != npos;
@@ -187,18 +189,30 @@ void ApplySwitch(bool& value, std::string_view text, std::string_view tag, Side 
     if (FindSideTag(text, std::string(tag) + "=false", side)) value = false;
 }
 
+// The tag column of `rule` for `side`.
+template <typename T>
+const Limit& TagLimit(const SideParameterRule<T>& rule, Side side) {
+    return side == Side::Left ? rule.leftTag : rule.rightTag;
+}
+
 void ApplyTemperatureTags(SideSettings& s, std::string_view text, Side side) {
     struct NumberTag {
         const char* tag;
         float SideSettings::*field;
+        const SideParameterRule<float>& rule;
     };
     static const NumberTag tags[] = {
-        {"-mntm10=", &SideSettings::MinTm10}, {"-mxtm10=", &SideSettings::MaxTm10},
-        {"-mntm=", &SideSettings::MinTm},     {"-mxtm=", &SideSettings::MaxTm},
-        {"-mncg=", &SideSettings::MinCG},     {"-mxcg=", &SideSettings::MaxCG},
+        {"-mntm10=", &SideSettings::MinTm10, kMinTm10},
+        {"-mxtm10=", &SideSettings::MaxTm10, kMaxTm10},
+        {"-mntm=", &SideSettings::MinTm, kMinTm},
+        {"-mxtm=", &SideSettings::MaxTm, kMaxTm},
+        {"-mncg=", &SideSettings::MinCG, kMinCG},
+        {"-mxcg=", &SideSettings::MaxCG, kMaxCG},
     };
     for (const auto& t : tags) {
-        if (auto n = SideTagNumber(text, t.tag, side, 6, 80)) s.*t.field = static_cast<float>(*n);
+        if (auto n = SideTagNumber(text, t.tag, side, TagLimit(t.rule, side))) {
+            s.*t.field = static_cast<float>(*n);
+        }
     }
 }
 
@@ -212,8 +226,9 @@ void ApplyFilterTags(SideDesign& d, std::string_view text, Side side) {
         if (end != npos) s.ClampMask = std::string(text.substr(from, end - from));
     }
     ApplyTemperatureTags(s, text, side);
-    int32_t maxQuality = side == Side::Left ? 129 : 100;
-    if (auto n = SideTagNumber(text, "-q=", side, 1, maxQuality)) s.MinQuality = *n;
+    if (auto n = SideTagNumber(text, "-q=", side, TagLimit(kMinQuality, side))) {
+        s.MinQuality = *n;
+    }
     ApplySwitch(s.CopyTest, text, "-ct", side);
     if (FindSideTag(text, "-op=false", side)) s.Overlap = false;
 }
@@ -239,7 +254,7 @@ SideDesign MakeSideDesign(const Settings& settings, int32_t index, std::string_v
     SideSettings& s = d.settings;
     if (auto v = SideTagValue(text, "-mnpl=", side)) s.MinLength = seq::ParseInteger(*v);
     if (auto v = SideTagValue(text, "-mxpl=", side)) s.MaxLength = seq::ParseInteger(*v);
-    if (s.MinLength < 12) s.MinLength = 15;
+    s.MinLength = static_cast<int32_t>(TagLimit(kMinPrimerLength, side).Applied(s.MinLength, 0));
     if (s.MaxLength < s.MinLength) s.MaxLength = s.MinLength + 1;
 
     if (auto primer = TakeSequenceTag(text, wholeTitle, "-fp=", side);
@@ -251,7 +266,7 @@ SideDesign MakeSideDesign(const Settings& settings, int32_t index, std::string_v
         bool direct = (side == Side::Left) != d.inverse;
         ApplySnp(d, *site, dna, direct);
     }
-    if (auto n = SideTagNumber(text, "-np=", side, 1, 999)) s.Limit = *n;
+    if (auto n = SideTagNumber(text, "-np=", side, kTagLimitPrimers)) s.Limit = *n;
     if (FindSideTag(text, "-all", side)) {
         d.region = {1, length, true};
         s.Limit = 500;
