@@ -97,8 +97,10 @@ void NoteSequencesWithoutPairs(CliContext& ctx, const design::DesignResult& resu
 
 void NoteScanCorrections(CliContext& ctx, const design::DesignResult& result) {
     for (const design::SequenceDesign& d : result.Sequences) {
+        // The name without the tags that may follow it.
+        const std::string name = seq::TitleToName(d.Title);
         for (const settings::Correction& correction : d.ScanCorrections) {
-            ctx.err << "amplora: " << seq::TitleToName(d.Title) << ": "
+            ctx.err << "amplora: " << name.substr(0, name.find(' ')) << ": "
                     << settings::CorrectionNote(correction) << "\n";
         }
     }

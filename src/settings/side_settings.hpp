@@ -30,6 +30,8 @@ struct SideSettings {
     std::string ClampMask;
     bool Overlap = false;
     bool LowComplexity = false;
+
+    bool operator==(const SideSettings&) const = default;
 };
 
 // The design region of one side: 1-based inclusive positions in the DNA (0 = not set), and
@@ -38,6 +40,8 @@ struct DesignRegion {
     int32_t start = 0;
     int32_t end = 0;
     bool set = false;
+
+    bool operator==(const DesignRegion&) const = default;
 };
 
 // One side of one sequence after its option tags: the scan settings and what else the tags
@@ -49,6 +53,8 @@ struct SideDesign {
     bool autoDetect = false;  // run the auto-detection loop instead of one scan
     std::string fixedPrimer;  // cleaned nucleotide text; empty when no fixed primer
     std::string snpSite;      // cleaned nucleotide text; empty unless SnpMode
+
+    bool operator==(const SideDesign&) const = default;
 };
 
 // Builds one side's design of the sequence `index` (title as stored, DNA) from `settings` and

@@ -343,6 +343,11 @@ TEST_F(DesignCommandTest, FailuresAndCorrections) {
         {{"--example", "--mode", "group", "--mismatches", "4"},
          0,
          "amplora: --mismatches 4 is out of range; 0 is used\n"},
+        {{"--example", "--tags", "-lmntm10=8 -mnpl=13"},
+         0,
+         "amplora: seq1: left Minimal Primers Length: 13 corrected to 18\n"
+         "amplora: seq1: left Minimal Tm of 3'-end primers: 8 corrected to 15\n"
+         "amplora: seq1: right Minimal Primers Length: 13 corrected to 18\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"design", "--defaults"};

@@ -100,6 +100,47 @@ TEST(CandidateScanTest, MinimaAboveTheirMaximaWidenTheMaxima) {
     for (const auto& c : Scan(s, Direct(region))) EXPECT_LE(c.Sequence.size(), 21u);
 }
 
+// The corrections the scan makes come back as notes naming the side's box, so that a caller
+// can tell the user; what the scan takes as given gives none.
+TEST(CandidateScanTest, CorrectionsAreReportedForTheSideTheyBelongTo) {
+    const std::string region = RandomDna(4, 300);
+    const struct {
+        const char* why;
+        void (*change)(settings::SideSettings&);
+        settings::Side side;
+        std::vector<settings::Correction> expected;
+    } cases[] = {
+        {"as given", [](settings::SideSettings&) {}, settings::Side::Left, {}},
+        {"3'-end Tm below its floor",
+         [](settings::SideSettings& s) { s.MinTm10 = 8; },
+         settings::Side::Left,
+         {{"LminTm10Text", "8", "15"}}},
+        {"Tm below its floor, right side",
+         [](settings::SideSettings& s) { s.MinTm = 12.5; },
+         settings::Side::Right,
+         {{"RminTmText", "12.5", "35"}}},
+        {"a length below 15 and the maximum it passes",
+         [](settings::SideSettings& s) { s.MinLength = 13, s.MaxLength = 16; },
+         settings::Side::Left,
+         {{"LminLenText", "13", "18"}, {"LmaxLenText", "16", "19"}}},
+        {"a minimum above its maximum",
+         [](settings::SideSettings& s) { s.MinCG = 50, s.MaxCG = 40; },
+         settings::Side::Left,
+         {{"LmaxCGText", "40", "65"}}},
+    };
+    for (const auto& c : cases) {
+        settings::SideSettings s = Permissive(region);
+        c.change(s);
+        const std::vector<settings::Correction> notes = ScanCorrections(s, c.side);
+        ASSERT_EQ(notes.size(), c.expected.size()) << c.why;
+        for (size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_EQ(notes[i].box, c.expected[i].box) << c.why;
+            EXPECT_EQ(notes[i].typed, c.expected[i].typed) << c.why;
+            EXPECT_EQ(notes[i].applied, c.expected[i].applied) << c.why;
+        }
+    }
+}
+
 TEST(CandidateScanTest, LimitStopsTheScanBeforeSorting) {
     const std::string region = RandomDna(4, 800);
     settings::SideSettings s = Permissive(region);

@@ -197,24 +197,12 @@ TEST(OptionTags, TagStringReproducesTheSettings) {
     for (Side side : {Side::Left, Side::Right}) {
         SideDesign fromTags = MakeSideDesign(DataLoad(), 1, title, kDna1000, side, false);
         SideDesign direct = MakeSideDesign(s, 1, ">seq1 \r\n", kDna1000, side, false);
-        const SideSettings& a = fromTags.settings;
-        const SideSettings& b = direct.settings;
-        EXPECT_EQ(a.MinLength, b.MinLength);
-        EXPECT_EQ(a.MaxLength, b.MaxLength);
-        EXPECT_EQ(a.Limit, b.Limit);
-        EXPECT_EQ(fromTags.autoDetect, direct.autoDetect);
-        EXPECT_EQ(a.MinTm10, b.MinTm10);
-        EXPECT_EQ(a.MaxTm10, b.MaxTm10);
-        EXPECT_EQ(a.MinTm, b.MinTm);
-        EXPECT_EQ(a.MaxTm, b.MaxTm);
-        EXPECT_EQ(a.MinCG, b.MinCG);
-        EXPECT_EQ(a.MaxCG, b.MaxCG);
-        EXPECT_EQ(a.MinQuality, b.MinQuality);
-        EXPECT_EQ(a.CopyTest, b.CopyTest);
-        EXPECT_EQ(a.Overlap, b.Overlap);
-        EXPECT_EQ(a.ClampMask + "<-", s.CGclamMask);
-        EXPECT_EQ(fromTags.region.start, 1);
-        EXPECT_EQ(fromTags.region.end, 1000);
+        // A mask read from a tag ends before its "<", so it lacks the record's "<-".
+        EXPECT_EQ(fromTags.settings.ClampMask + "<-", s.CGclamMask);
+        fromTags.settings.ClampMask = direct.settings.ClampMask;
+        // The tags name no region, so the region stays the whole sequence and unset.
+        EXPECT_EQ(fromTags.region, (DesignRegion{1, 1000, false}));
+        EXPECT_EQ(fromTags, direct) << (side == Side::Left ? "left" : "right");
     }
 }
 
