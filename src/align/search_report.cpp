@@ -45,8 +45,8 @@ std::string QueryText(const seq::SequenceRecord& query, seq::MoleculeType molecu
                 return Reversed(query.Protein);
         }
     }
-    static constexpr int32_t kModes[] = {seq::kDirect, seq::kAntiSense, seq::kReverse,
-                                         seq::kAntiReverse};
+    static constexpr seq::StrandMode kModes[] = {seq::kDirect, seq::kAntiSense, seq::kReverse,
+                                                 seq::kAntiReverse};
     return seq::StrandConvert(query.Dna, kModes[index]);
 }
 

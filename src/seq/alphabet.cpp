@@ -30,7 +30,7 @@ char ComplementBase(char c) {
     return kComplement[static_cast<unsigned char>(c)];
 }
 
-std::string StrandConvert(std::string_view text, int32_t mode) {
+std::string StrandConvert(std::string_view text, StrandMode mode) {
     std::string out(text);
     if (mode == kReverse || mode == kAntiReverse) std::reverse(out.begin(), out.end());
     if (mode == kAntiSense || mode == kAntiReverse) {

@@ -14,7 +14,7 @@ char ComplementBase(char c);
 
 // `text` unchanged (0), complemented (1), reversed (2) or reverse-complemented (3).
 // Characters outside the lower-case nucleotide alphabet are kept as they are.
-std::string StrandConvert(std::string_view text, int32_t mode);
+std::string StrandConvert(std::string_view text, StrandMode mode);
 
 // a and g become r, t and c become y; every other character stays.
 std::string PurPyrCode(std::string_view text);

@@ -11,7 +11,7 @@
 namespace amplora::tools {
 namespace {
 
-std::string_view ModeHeading(int32_t mode) {
+std::string_view ModeHeading(seq::StrandMode mode) {
     switch (mode) {
         case seq::kAntiReverse:
             return " Antisense Reverse Sequence ";
@@ -26,7 +26,7 @@ std::string_view ModeHeading(int32_t mode) {
 
 // A protein read as its degenerate DNA, complemented, and translated back; reversed first for
 // the reverse modes.
-std::string ConvertProtein(const std::string& protein, int32_t mode) {
+std::string ConvertProtein(const std::string& protein, seq::StrandMode mode) {
     std::string text = protein;
     if (mode == seq::kReverse || mode == seq::kAntiReverse)
         text.assign(protein.rbegin(), protein.rend());
@@ -38,7 +38,7 @@ std::string ConvertProtein(const std::string& protein, int32_t mode) {
 
 // Titles carry their own line end, so they go to the stream as they stand.
 void WriteDnaRecord(std::ostream& out, report::LinePrinter& p, const seq::SequenceRecord& record,
-                    const report::ReportOptions& options, int32_t mode) {
+                    const report::ReportOptions& options, seq::StrandMode mode) {
     if (record.Dna.empty()) return;
     out << seq::TrimBlanks(record.Title);
     if (options.ShowLength) p.Number(record.Dna.size()).EndLine();
@@ -47,7 +47,7 @@ void WriteDnaRecord(std::ostream& out, report::LinePrinter& p, const seq::Sequen
 
 void WriteProteinRecord(std::ostream& out, report::LinePrinter& p,
                         const seq::SequenceRecord& record, const report::ReportOptions& options,
-                        int32_t mode) {
+                        seq::StrandMode mode) {
     if (record.Protein.empty()) return;
     out << record.Title;
     if (options.ShowLength) p.Number(record.Protein.size()).EndLine();
@@ -58,7 +58,7 @@ void WriteProteinRecord(std::ostream& out, report::LinePrinter& p,
 }  // namespace
 
 std::string StrandToolReport(const seq::SequenceTable& table, seq::MoleculeType molecule,
-                             const report::ReportOptions& options, int32_t mode) {
+                             const report::ReportOptions& options, seq::StrandMode mode) {
     if (table.Count() == 0) return {};
     std::ostringstream out;
     report::LinePrinter p(out);

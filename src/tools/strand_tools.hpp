@@ -3,6 +3,7 @@
 #include <string>
 
 #include "report/report_options.hpp"
+#include "seq/alphabet.hpp"
 #include "seq/sequence_table.hpp"
 
 namespace amplora::tools {
@@ -13,6 +14,6 @@ namespace amplora::tools {
 // converted through its degenerate back-translation and translated again. Empty for an
 // empty table.
 std::string StrandToolReport(const seq::SequenceTable& table, seq::MoleculeType molecule,
-                             const report::ReportOptions& options, int32_t mode);
+                             const report::ReportOptions& options, seq::StrandMode mode);
 
 }  // namespace amplora::tools

@@ -13,7 +13,7 @@ namespace {
 
 struct LabelledStrand {
     std::string_view label;
-    int32_t mode;
+    seq::StrandMode mode;
 };
 
 // Titles carry their own line end, so they go to the stream as they stand.

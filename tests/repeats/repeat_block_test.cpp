@@ -23,7 +23,7 @@ struct Planted {
     int32_t second = 0;  // 1-based start of its turned copy
 };
 
-Planted Plant(int32_t mode) {
+Planted Plant(seq::StrandMode mode) {
     std::mt19937 random(99);
     const std::string piece = RandomBases(random, 70);
     Planted p;
@@ -39,7 +39,7 @@ TEST(RepeatBlockTest, EachBlockFindsItsKindOfCopy) {
     const RepeatParameters parameters;
     const struct {
         BlockKind kind;
-        int32_t mode;
+        seq::StrandMode mode;
     } cases[] = {
         {BlockKind::Direct, seq::kDirect},
         {BlockKind::AntiSense, seq::kAntiSense},

@@ -8,7 +8,7 @@ namespace amplora::seq {
 
 struct StrandCase {
     const char* text;
-    int mode;
+    StrandMode mode;
     const char* expected;
 };
 
