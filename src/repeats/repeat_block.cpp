@@ -10,7 +10,7 @@ namespace amplora::repeats {
 namespace {
 
 // The StrandConvert mode of each block's first text.
-int32_t StrandMode(BlockKind kind) {
+seq::StrandMode StrandModeOf(BlockKind kind) {
     switch (kind) {
         case BlockKind::AntiSense:
             return seq::kAntiSense;
@@ -46,7 +46,7 @@ RepeatBlock RunRepeatBlock(BlockKind kind, std::string_view dna, const RepeatPar
     RepeatBlock block;
     block.kind = kind;
     std::string converted;
-    if (kind != BlockKind::Direct) converted = seq::StrandConvert(dna, StrandMode(kind));
+    if (kind != BlockKind::Direct) converted = seq::StrandConvert(dna, StrandModeOf(kind));
     const std::string_view first = kind == BlockKind::Direct ? dna : std::string_view(converted);
     std::vector<align::AlignRecord> found;
     block.engineCount = align::LocalAlignVariant(
