@@ -13,7 +13,7 @@ inline constexpr double kOpen = std::numeric_limits<double>::infinity();
 struct Limit {
     double lowest = -kOpen;
     double highest = kOpen;
-    std::optional<double> fallback;
+    std::optional<double> fallback{};
 
     constexpr bool Accepts(double value) const { return value >= lowest && value <= highest; }
     // `value` when accepted, else the fallback, else `before`.
@@ -32,12 +32,12 @@ struct Limit {
 // - scan: the candidate scan's own correction before it runs.
 template <typename T>
 struct SideParameterRule {
-    T byDefault;
-    Limit window;
-    Limit file;
-    Limit leftTag;
-    Limit rightTag;
-    Limit scan;
+    T byDefault{};
+    Limit window{};
+    Limit file{};
+    Limit leftTag{};
+    Limit rightTag{};
+    Limit scan{};
 };
 
 // The option tags of temperatures and CG%.
