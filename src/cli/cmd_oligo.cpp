@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "cli/commands.hpp"
+#include "cli/dimer_limit_notes.hpp"
 #include "cli/number_options.hpp"
 #include "cli/settings_input.hpp"
 #include "tools/two_oligo_check.hpp"
@@ -18,6 +19,8 @@ struct OligoOptions {
 int RunOligo(CliContext& ctx, const OligoOptions& options) {
     settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
+    const tools::TwoOligoParameters& p = options.parameters;
+    NoteDimerLimits(ctx, p.OligosSimilar, p.Oligos3End, p.OligosInternal);
     const auto outputs = tools::CheckTwoOligos(options.oligo1, options.oligo2, options.parameters,
                                                settings.conditions);
     std::string text;

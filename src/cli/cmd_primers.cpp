@@ -8,6 +8,7 @@
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
+#include "cli/dimer_limit_notes.hpp"
 #include "cli/number_options.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/settings_input.hpp"
@@ -84,6 +85,7 @@ int RunPrimers(CliContext& ctx, PrimersOptions& options) {
                 << " primers\n";
         return 1;
     }
+    NoteDimerLimits(ctx, parameters.SimDimer, parameters.MinBase, parameters.MaxBase);
     const auto result = RunWithProgress(ctx, ws.Table(), parameters, settings.conditions);
     std::ostringstream text;
     tools::WritePrimerListReport(text, result);

@@ -101,6 +101,9 @@ TEST_F(PrimersCommandTest, OptionsAndFailures) {
          1,
          "primer 85 is not in the list of 84 primers"},
         {{"primers", "--defaults", "--similarity", "high", kPrimerPairs}, 2, ""},
+        {{"primers", "--defaults", "--end3", "3", kPrimerPairs},
+         0,
+         "amplora: --end3 3 is out of range; 6 is used\n"},
         {{"primers", "--defaults", kPrimerPairs, "--xlsx", unwritable}, 1, "no-such-dir"},
     };
     for (const auto& c : cases) {
@@ -130,6 +133,28 @@ TEST(OligoCommand, WritesExactlySixLines) {
         EXPECT_EQ(run.out, c.out);
     }
     EXPECT_EQ(Amplora({"oligo", "--defaults"}).status, 2);  // OLIGO1 is required
+}
+
+// A dimer limit the search corrects is named with the value it uses instead.
+TEST(OligoCommand, NotesTheDimerLimitsTheSearchCorrects) {
+    const struct {
+        std::vector<std::string> limits;
+        std::string err;
+    } cases[] = {
+        {{"--similarity", "80", "--end3", "7", "--internal", "10"}, ""},
+        {{"--similarity", "30"}, "amplora: --similarity 30 is out of range; 80 is used\n"},
+        {{"--similarity", "101", "--end3", "5"},
+         "amplora: --similarity 101 is out of range; 80 is used\n"
+         "amplora: --end3 5 is out of range; 6 is used\n"},
+        {{"--end3", "8", "--internal", "7"}, "amplora: --internal 7 is out of range; 10 is used\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"oligo", "--defaults", "acgtacgtacgt"};
+        args.insert(args.end(), c.limits.begin(), c.limits.end());
+        const CliRun run = Amplora(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, c.err) << c.limits[0];
+    }
 }
 
 }  // namespace
