@@ -43,6 +43,9 @@ struct SideParameterRule {
 // The option tags of temperatures and CG%.
 inline constexpr Limit kTagDegrees = {6, 80};
 
+// The number of candidates kept ("-np=" tags; a general value, not a side's).
+inline constexpr Limit kTagLimitPrimers = {1, 999};
+
 // clang-format off
 inline constexpr SideParameterRule<int32_t> kMinPrimerLength = {
     .byDefault = 20, .window = {12, kOpen, 20}, .file = {7, 500, 21},

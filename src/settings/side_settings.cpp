@@ -13,8 +13,6 @@ namespace amplora::settings {
 namespace {
 
 constexpr auto npos = std::string::npos;
-// The candidates kept that "-np=" accepts.
-constexpr Limit kTagLimitPrimers = {1, 999};
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != npos;

@@ -1,6 +1,11 @@
 #include "settings/tag_help.hpp"
 
+#include <fmt/format.h>
+
+#include <string>
 #include <string_view>
+
+#include "settings/side_parameter_rules.hpp"
 
 namespace amplora::settings {
 namespace {
@@ -11,7 +16,7 @@ constexpr std::string_view kHelp =
    -npcr               (Optional) standard PCR, example:  > -all -nPCR
    -ipcr               (Optional) inverted PCR, example:  > -all -iPCR
 
-   -mnpl=N             (Minimal primer length, both primers; below 12 becomes 15)
+   -mnpl=N             (Minimal primer length, both primers; below {mnplLowest} becomes {mnplFallback})
    -lmnpl=N            (Minimal length of the left primer)
    -rmnpl=N            (Minimal length of the right primer)
                                 >  -mnpl=18   or   -lmnpl=18 -rmnpl=20
@@ -31,7 +36,7 @@ constexpr std::string_view kHelp =
    -rsnp=SITE          (SNP site for the right primers)
                                 >  -lsnp=ggatcca
 
-   -np=N               (Number of primers kept, 1...999)
+   -np=N               (Number of primers kept, {np})
    -lnp=N              (Number of left primers kept)
    -rnp=N              (Number of right primers kept)
                                 >  -np=100   or   -lnp=50 -rnp=200
@@ -60,39 +65,39 @@ constexpr std::string_view kHelp =
    -rccm=MASK<         (CG clamp of the right primers)
                                 >  -ccm=wss sss<   or   -lccm=nnn<
 
-   -mntm10=N           (Minimal Tm of the 3'-end 10 bases, 6...80)
+   -mntm10=N           (Minimal Tm of the 3'-end 10 bases, {mntm10})
    -lmntm10=N          (Left primers only)
    -rmntm10=N          (Right primers only)
                                 >  -mntm10=30
 
-   -mxtm10=N           (Maximal Tm of the 3'-end 10 bases, 6...80)
+   -mxtm10=N           (Maximal Tm of the 3'-end 10 bases, {mxtm10})
    -lmxtm10=N          (Left primers only)
    -rmxtm10=N          (Right primers only)
                                 >  -mxtm10=45
 
-   -mntm=N             (Minimal melting temperature, 6...80)
+   -mntm=N             (Minimal melting temperature, {mntm})
    -lmntm=N            (Left primers only)
    -rmntm=N            (Right primers only)
                                 >  -mntm=58   or   -lmntm=56 -rmntm=60
 
-   -mxtm=N             (Maximal melting temperature, 6...80)
+   -mxtm=N             (Maximal melting temperature, {mxtm})
    -lmxtm=N            (Left primers only)
    -rmxtm=N            (Right primers only)
                                 >  -mxtm=68
 
-   -mncg=N             (Minimal CG%, 6...80)
+   -mncg=N             (Minimal CG%, {mncg})
    -lmncg=N            (Left primers only)
    -rmncg=N            (Right primers only)
                                 >  -mncg=40
 
-   -mxcg=N             (Maximal CG%, 6...80)
+   -mxcg=N             (Maximal CG%, {mxcg})
    -lmxcg=N            (Left primers only)
    -rmxcg=N            (Right primers only)
                                 >  -mxcg=60
 
-   -q=N                (Minimal primer quality, 1...100)
-   -lq=N               (Minimal quality of the left primers, 1...129)
-   -rq=N               (Minimal quality of the right primers, 1...100)
+   -q=N                (Minimal primer quality, {q})
+   -lq=N               (Minimal quality of the left primers, {lq})
+   -rq=N               (Minimal quality of the right primers, {rq})
                                 >  -q=80   or   -lq=90 -rq=75
 
    -ct=true            (Site duplication test on)
@@ -134,14 +139,28 @@ constexpr std::string_view kHelp =
    Type /? into a title to insert the current options as tags.
 )";
 
+// "6...80": the values a tag accepts.
+std::string Range(const Limit& accepted) {
+    return fmt::format("{}...{}", accepted.lowest, accepted.highest);
+}
+
 }  // namespace
 
 std::string TagHelpText() {
+    using fmt::arg;
+    const std::string help =
+        fmt::format(fmt::runtime(kHelp), arg("mnplLowest", kMinPrimerLength.leftTag.lowest),
+                    arg("mnplFallback", *kMinPrimerLength.leftTag.fallback),
+                    arg("np", Range(kTagLimitPrimers)), arg("mntm10", Range(kMinTm10.leftTag)),
+                    arg("mxtm10", Range(kMaxTm10.leftTag)), arg("mntm", Range(kMinTm.leftTag)),
+                    arg("mxtm", Range(kMaxTm.leftTag)), arg("mncg", Range(kMinCG.leftTag)),
+                    arg("mxcg", Range(kMaxCG.leftTag)), arg("q", Range(kMinQuality.rightTag)),
+                    arg("lq", Range(kMinQuality.leftTag)), arg("rq", Range(kMinQuality.rightTag)));
     std::string text;
     size_t start = 0;
-    while (start < kHelp.size()) {
-        size_t end = kHelp.find('\n', start);
-        text.append(kHelp.substr(start, end - start)).append("\r\n");
+    while (start < help.size()) {
+        size_t end = help.find('\n', start);
+        text.append(help.substr(start, end - start)).append("\r\n");
         start = end + 1;
     }
     return text;
