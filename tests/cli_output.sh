@@ -112,15 +112,20 @@ else
     say "skip device node (needs root)"
 fi
 
-# Out of memory is one line naming the step, never an abort.
-yes acgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtac |
-    head -c 40000000 >"$work/big.fa"
-expect "interpret with too little memory" 1 "amplora: not enough memory to " \
-    sh -c "ulimit -v 100000; exec '$amplora' interpret -o /dev/null '$work/big.fa'"
-head -c 4000000 "$work/big.fa" >"$work/mid.fa"
-expect "design with too little memory for its threads" 1 "amplora: not enough memory to " \
-    sh -c "ulimit -v 40000; exec timeout 60 '$amplora' design --threads 4 -q -o /dev/null '$work/mid.fa'"
-rm -f "$work/big.fa" "$work/mid.fa"
+# Out of memory is one line naming the step, never an abort. A sanitizer build reserves
+# terabytes of address space at start-up, so an address-space limit cannot be tried there.
+if [ -n "${AMPLORA_SANITIZED:-}" ]; then
+    say "skip too little memory (sanitizer build)"
+else
+    yes acgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtacgtac |
+        head -c 40000000 >"$work/big.fa"
+    expect "interpret with too little memory" 1 "amplora: not enough memory to " \
+        sh -c "ulimit -v 100000; exec '$amplora' interpret -o /dev/null '$work/big.fa'"
+    head -c 4000000 "$work/big.fa" >"$work/mid.fa"
+    expect "design with too little memory for its threads" 1 "amplora: not enough memory to " \
+        sh -c "ulimit -v 40000; exec timeout 60 '$amplora' design --threads 4 -q -o /dev/null '$work/mid.fa'"
+    rm -f "$work/big.fa" "$work/mid.fa"
+fi
 
 # The desktop program answers --help and --version without a display.
 gui="$(dirname "$amplora")/amplora-gui"
