@@ -61,8 +61,12 @@ class StringOrder {
     base::LargeVector<int64_t> shortEnd_;   // by rank: the end of a live short string, else kGone
     base::LargeVector<size_t> rank_;        // rank by string index
     base::LargeVector<int64_t> longEnd_;    // tree of the ends of live long strings, 1-based nodes
-    base::LargeVector<uint32_t> rankFrom_;  // [x - minStart_]: the first rank with start1 >= x
+    // [b]: the first rank whose start1 - minStart_ lies in bucket b, that is at or above
+    // b << shift_. About one bucket a string, so the table stays as small as the list even
+    // when the strings lie far apart (a short text against a genome).
+    base::LargeVector<uint32_t> rankFrom_;
     int64_t minStart_ = 0;
+    int shift_ = 0;
     size_t leaves_ = 0;
 };
 
