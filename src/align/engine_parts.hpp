@@ -25,6 +25,11 @@ struct EngineCall {
     std::string_view a, b;              // the letters compared
     std::string_view seedA, seedB;      // the texts the words are looked up in
     const WordIndex* indexA = nullptr;  // words of seedA, word size `wordSize`
+    // Dna variant, from prepared texts (else null): SeedContext by slot of indexA, and B's
+    // index with its contexts by slot.
+    const base::LargeVector<uint32_t>* slotContextsA = nullptr;
+    const WordIndex* indexB = nullptr;
+    const base::LargeVector<uint32_t>* slotContextsB = nullptr;
     int64_t wordSize = 0;
     int64_t filterLength = 0;
     double threshold = 0;  // acceptance threshold t of the DNA variants

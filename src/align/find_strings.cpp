@@ -206,24 +206,18 @@ Grown Grower::GrowProtein(int64_t p1, int64_t p2) const {
 // text against itself or its other strand): once coverage is dense, a word's search at a covered
 // position of B visits only the occurrences still uncovered instead of all of them. Slots are the
 // index's positions in its order; a covered slot points on to the next one (found with path
-// halving), so each walk costs what it visits. Each slot keeps its position and its word's
-// SeedContext beside that pointer, so a visit reads one place in memory.
+// halving), so each walk costs what it visits. Each slot keeps its position beside that pointer,
+// so a visit reads one place in memory.
 class UncoveredSlots {
   public:
-    // `contexts`: SeedContext by position ([p - 1]), or empty for none.
-    UncoveredSlots(const WordIndex& index, const base::LargeVector<uint32_t>& contexts)
+    explicit UncoveredSlots(const WordIndex& index)
         : slots_(index.Positions().size() + 1), slotOf_(index.Positions().size() + 2, 0) {
         const base::LargeVector<uint32_t>& positions = index.Positions();
-        constexpr size_t kReadAhead = 16;  // the contexts are read far apart: ask ahead
         for (size_t s = 0; s < slots_.size(); ++s) {
-            if (!contexts.empty() && s + kReadAhead < positions.size()) {
-                __builtin_prefetch(&contexts[positions[s + kReadAhead] - 1]);
-            }
             Slot& slot = slots_[s];
             slot.next = static_cast<uint32_t>(s);
             if (s == positions.size()) break;
             slot.position = positions[s];
-            slot.context = contexts.empty() ? kNoSeedContext : contexts[positions[s] - 1];
             slotOf_[positions[s]] = static_cast<uint32_t>(s);
         }
     }
@@ -243,7 +237,6 @@ class UncoveredSlots {
     }
     int64_t PositionOf(uint32_t s) const { return slots_[s].position; }
     bool Uncovered(uint32_t s) const { return slots_[s].next == s; }
-    uint32_t ContextOf(uint32_t s) const { return slots_[s].context; }
     void Prefetch(uint32_t s) const { __builtin_prefetch(&slots_[s]); }
     // For a walk a few words ahead: asks the memory for the slot `s` points to (read without
     // path halving, from a slot asked for earlier) and returns it.
@@ -263,11 +256,28 @@ class UncoveredSlots {
     struct Slot {
         uint32_t next = 0;
         uint32_t position = 0;
-        uint32_t context = kNoSeedContext;
     };
     base::LargeVector<Slot> slots_;  // one more than the positions: the end of the walk
     base::LargeVector<uint32_t> slotOf_;
 };
+
+// SeedContext of every word of B, [p2 - 1]: spread from B's prepared contexts (or A's, which
+// are the same in a self comparison) when there are any.
+base::LargeVector<uint32_t> ContextsOfB(const EngineCall& call) {
+    const WordIndex* index = call.indexB;
+    const base::LargeVector<uint32_t>* bySlot = call.slotContextsB;
+    if (bySlot == nullptr && call.self) {
+        index = call.indexA;
+        bySlot = call.slotContextsA;
+    }
+    if (bySlot == nullptr || bySlot->size() != index->Positions().size()) {
+        return SeedContexts(call.seedB, call.wordSize);
+    }
+    base::LargeVector<uint32_t> byPosition(index->Positions().size());
+    for (size_t s = 0; s < bySlot->size(); ++s)
+        byPosition[index->Positions()[s] - 1] = (*bySlot)[s];
+    return byPosition;
+}
 
 }  // namespace
 
@@ -285,18 +295,25 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     uint8_t* coveredA = coverA.Data();
     const Grower grower(call, coverA.Data(), coverB.data());
     const base::LargeVector<uint32_t> buckets = call.indexA->WordBuckets(call.seedB);
-    // Building the walk costs one pass over A: worth it when B is not much shorter. The
-    // letters around the words then serve to pass over the nucleotide seeds that cannot grow
-    // long enough without reading the texts.
+    // Building the walk costs one pass over A: worth it when B is not much shorter.
     std::optional<UncoveredSlots> uncovered;
-    const bool seedContexts = lb * 8 >= la && call.variant == AlignVariant::Dna;
+    if (lb * 8 >= la) uncovered.emplace(*call.indexA);
+    // The letters around the words serve to pass over the nucleotide seeds that cannot grow
+    // long enough without reading the texts: from the prepared text, or worked out here when B
+    // is not much shorter than A.
+    const bool seedContexts =
+        call.variant == AlignVariant::Dna && (call.slotContextsA != nullptr || lb * 8 >= la);
+    base::LargeVector<uint32_t> ownContextsA;
     base::LargeVector<uint32_t> contextsB;
-    if (lb * 8 >= la) {
-        base::LargeVector<uint32_t> contextsA;
-        if (seedContexts) contextsA = SeedContexts(call.seedA, k);
-        uncovered.emplace(*call.indexA, contextsA);
-        if (seedContexts)
-            contextsB = call.self ? std::move(contextsA) : SeedContexts(call.seedB, k);
+    const uint32_t* contextsA = nullptr;
+    if (seedContexts) {
+        if (call.slotContextsA != nullptr) {
+            contextsA = call.slotContextsA->data();
+        } else {
+            ownContextsA = SlotContexts(*call.indexA, call.seedA);
+            contextsA = ownContextsA.data();
+        }
+        contextsB = ContextsOfB(call);
     }
     // Occurrences of the current word discarded for their similarity: growing them again
     // after more coverage may keep them. One discarded for its length stays discarded (more
@@ -344,7 +361,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         if (p1 + f > la) return false;
         if (!uncoveredP1 && coverB[static_cast<size_t>(p2)] && coveredA[p1]) return true;
         if (call.self && p2 <= p1) return false;
-        if (seedContexts && SeedTooShort(uncovered->ContextOf(s), contextB, k, f)) return true;
+        if (seedContexts && SeedTooShort(contextsA[s], contextB, k, f)) return true;
         const Grown g = grower.Grow(p1, p2);
         if (g.keep) {
             keep(g);
@@ -365,10 +382,8 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     // around them rule it out.
     auto prefetchGrowth = [&](uint32_t s, int64_t q2) {
         if (!seedContexts || s >= positions.size()) return;
-        if (SeedTooShort(uncovered->ContextOf(s), contextsB[static_cast<size_t>(q2 - 1)], k, f)) {
-            return;
-        }
-        const int64_t p1 = uncovered->PositionOf(s);
+        if (SeedTooShort(contextsA[s], contextsB[static_cast<size_t>(q2 - 1)], k, f)) return;
+        const int64_t p1 = positions[s];
         __builtin_prefetch(call.a.data() + p1 + k - 1);
         __builtin_prefetch(coveredA + p1 - 1);
     };
@@ -378,7 +393,10 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         if (p2 + kBucketAhead <= lastP2) index.PrefetchBucket(bucketAt(p2 + kBucketAhead));
         if (p2 + kSlotsAhead <= lastP2) {
             const uint32_t ahead = index.FirstSlot(bucketAt(p2 + kSlotsAhead));
-            if (ahead < positions.size()) __builtin_prefetch(&positions[ahead]);
+            if (ahead < positions.size()) {
+                __builtin_prefetch(&positions[ahead]);
+                if (seedContexts) __builtin_prefetch(&contextsA[ahead]);
+            }
             if (uncovered) uncovered->Prefetch(ahead);
         }
         if (p2 + kWordAhead <= lastP2) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "align/engine_parts.hpp"
+#include "align/seed_context.hpp"
 #include "seq/alphabet.hpp"
 
 namespace amplora::align {
@@ -58,9 +59,14 @@ int32_t Run(AlignVariant variant, int32_t MinAlignLength, AlignText first, Align
     std::optional<WordIndex> ownIndex;
     if (SamePrepared(first.Prepared(), variant, call.wordSize)) {
         call.indexA = &first.Prepared()->Index();
+        if (variant == AlignVariant::Dna) call.slotContextsA = &first.Prepared()->SlotContexts();
     } else {
         ownIndex.emplace(call.seedA, call.wordSize);
         call.indexA = &*ownIndex;
+    }
+    if (variant == AlignVariant::Dna && SamePrepared(second.Prepared(), variant, call.wordSize)) {
+        call.indexB = &second.Prepared()->Index();
+        call.slotContextsB = &second.Prepared()->SlotContexts();
     }
     std::vector<detail::SeedString> strings = detail::FindStrings(call);
     if (strings.size() > 1) detail::DropContained(strings, call.filterLength);
@@ -79,7 +85,9 @@ PreparedText::PreparedText(std::string text, AlignVariant variant, int64_t WordS
     : text_(std::move(text)),
       reduced_(variant == AlignVariant::PurPyr ? seq::PurPyrCode(text_) : std::string()),
       variant_(variant),
-      index_(SeedText(), CorrectedWordSize(variant, WordSize)) {}
+      index_(SeedText(), CorrectedWordSize(variant, WordSize)) {
+    if (variant == AlignVariant::Dna) slotContexts_ = detail::SlotContexts(index_, text_);
+}
 
 std::string_view PreparedText::SeedText() const {
     return variant_ == AlignVariant::PurPyr ? std::string_view(reduced_) : std::string_view(text_);

@@ -67,12 +67,16 @@ class PreparedText {
     std::string_view SeedText() const;
     AlignVariant Variant() const { return variant_; }
     const WordIndex& Index() const { return index_; }
+    // AlignVariant::Dna only (else empty): the letters around each word of Index(), slot by
+    // slot, which let a call pass over seeds that cannot grow long enough.
+    const base::LargeVector<uint32_t>& SlotContexts() const { return slotContexts_; }
 
   private:
     std::string text_;
     std::string reduced_;  // PurPyr only
     AlignVariant variant_;
     WordIndex index_;
+    base::LargeVector<uint32_t> slotContexts_;
 };
 
 // One side of an engine call: a plain text or a prepared one.

@@ -68,6 +68,20 @@ base::LargeVector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize
     return contexts;
 }
 
+base::LargeVector<uint32_t> SlotContexts(const WordIndex& index, std::string_view text) {
+    const base::LargeVector<uint32_t> byPosition = SeedContexts(text, index.WordSize());
+    const base::LargeVector<uint32_t>& positions = index.Positions();
+    base::LargeVector<uint32_t> bySlot(positions.size());
+    constexpr size_t kReadAhead = 16;  // the positions of a slot run lie far apart: ask ahead
+    for (size_t s = 0; s < positions.size(); ++s) {
+        if (s + kReadAhead < positions.size()) {
+            __builtin_prefetch(&byPosition[positions[s + kReadAhead] - 1]);
+        }
+        bySlot[s] = byPosition[positions[s] - 1];
+    }
+    return bySlot;
+}
+
 bool SeedTooShort(uint32_t a, uint32_t b, int64_t wordSize, int64_t filterLength) {
     if ((a | b) & kNoSeedContext) return false;
     const uint32_t x = a ^ b;

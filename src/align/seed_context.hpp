@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "align/word_index.hpp"
 #include "base/large_buffer.hpp"
 
 namespace amplora::align::detail {
@@ -16,6 +17,10 @@ constexpr uint32_t kNoSeedContext = 0x80000000u;
 
 // SeedContext of every word of `text`, [p - 1] for 1-based position p.
 base::LargeVector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize);
+
+// SeedContext of the word in every slot of `index` (built over `text`), in the order of
+// index.Positions(): the occurrences of one word lie side by side.
+base::LargeVector<uint32_t> SlotContexts(const WordIndex& index, std::string_view text);
 
 // True when the seed of two equal words with contexts `a` and `b` surely grows, in the
 // nucleotide variant, into `wordSize` + (letters taken forward) + (letters taken backward)
