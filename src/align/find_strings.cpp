@@ -11,6 +11,8 @@ namespace {
 
 // The letter code read past either end of a text: two such letters compare equal.
 constexpr int kPastEnd = 256;
+// A side this short (with its index and coverage) stays in the cache: nothing is fetched ahead.
+constexpr int64_t kCachedLetters = 16384;
 
 // Coverage of the longer side, kept per thread between calls so that a call over a 5 Mb text
 // touches only the stretches its strings cover; they are cleared again when the call ends.
@@ -294,10 +296,10 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     base::LargeVector<uint8_t> coverB(static_cast<size_t>(lb + 3), 0);
     uint8_t* coveredA = coverA.Data();
     const Grower grower(call, coverA.Data(), coverB.data());
-    const base::LargeVector<uint32_t> buckets = call.indexA->WordBuckets(call.seedB);
+    const base::LargeVector<uint64_t> keys = call.indexA->WordKeys(call.seedB);
     // Building the walk costs one pass over A: worth it when B is not much shorter.
     std::optional<UncoveredSlots> uncovered;
-    if (lb * 8 >= la) uncovered.emplace(*call.indexA);
+    if (lb * 8 >= la && la > kCachedLetters) uncovered.emplace(*call.indexA);
     // The letters around the words serve to pass over the nucleotide seeds that cannot grow
     // long enough without reading the texts: from the prepared text, or worked out here when B
     // is not much shorter than A.
@@ -372,7 +374,8 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         return true;
     };
     // Words are looked up a few positions ahead of their turn, so that their buckets are on
-    // their way from memory when the turn comes.
+    // their way from memory when the turn comes; a short A stays in the cache anyway.
+    const bool fetch = la > kCachedLetters;
     constexpr int64_t kBucketAhead = 24;
     constexpr int64_t kSlotsAhead = 12;
     constexpr int64_t kWordAhead = 6;
@@ -387,7 +390,9 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         __builtin_prefetch(call.a.data() + p1 + k - 1);
         __builtin_prefetch(coveredA + p1 - 1);
     };
-    const auto bucketAt = [&](int64_t p) { return buckets[static_cast<size_t>(p - 1)]; };
+    const auto bucketAt = [&](int64_t p) {
+        return index.BucketOf(keys[static_cast<size_t>(p - 1)]);
+    };
     // Each stage reads what the stage before asked for a few words earlier.
     auto fetchAhead = [&](int64_t p2) {
         if (p2 + kBucketAhead <= lastP2) index.PrefetchBucket(bucketAt(p2 + kBucketAhead));
@@ -411,10 +416,10 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         }
     };
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
-        fetchAhead(p2);
+        if (fetch) fetchAhead(p2);
         const std::string_view word =
             call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
-        const auto [first, last] = index.WordSlots(bucketAt(p2), word);
+        const auto [first, last] = index.WordSlots(keys[static_cast<size_t>(p2 - 1)], word);
         if (first == last) continue;
         retry.clear();
         if (seedContexts) contextB = contextsB[static_cast<size_t>(p2 - 1)];
@@ -425,7 +430,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         bool ended = false;
         constexpr uint32_t kGrowthAhead = 8;
         while (s < last && !(uncovered && coverB[static_cast<size_t>(p2)])) {
-            if (s + kGrowthAhead < last) prefetchGrowth(s + kGrowthAhead, p2);
+            if (fetch && s + kGrowthAhead < last) prefetchGrowth(s + kGrowthAhead, p2);
             if (!examine(p2, s, positions[s], false)) {
                 ended = true;
                 break;

@@ -1,8 +1,9 @@
 #include "align/word_index.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace amplora::align {
 namespace {
@@ -29,96 +30,136 @@ uint64_t Mix(uint64_t h) {
     return h;
 }
 
+// The low half of a key.
+uint32_t Check(uint64_t key) {
+    return static_cast<uint32_t>(key);
+}
+
 }  // namespace
 
 WordIndex::WordIndex(std::string_view text, int64_t wordSize)
     : text_(text), wordSize_(std::max<int64_t>(wordSize, 1)) {
     if (text.size() >= kMixed - 1) throw std::length_error("text too long to index");
     const int64_t words = std::max<int64_t>(static_cast<int64_t>(text.size()) - wordSize_ + 1, 0);
-    // About two words a bucket: texts hold far fewer different words than words, and a bucket
-    // holding several is searched by halving.
+    // About two words a bucket: texts hold far fewer different words than words, and the
+    // words of a bucket are told apart by their checks.
     size_t buckets = 1;
     shift_ = 64;
     while (buckets * 2 < static_cast<size_t>(words)) {
         buckets <<= 1;
         --shift_;
     }
-    const base::LargeVector<uint32_t> wordBuckets = WordBuckets(text);
+    const base::LargeVector<uint64_t> keys = WordKeys(text);
     // Counts, then ends, then (placing the positions from the last) starts.
     bucketStart_.assign(buckets + 1, 0);
-    for (uint32_t b : wordBuckets) ++bucketStart_[b];
+    for (uint64_t key : keys) ++bucketStart_[BucketOf(key)];
     for (size_t b = 1; b < buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
     bucketStart_[buckets] = static_cast<uint32_t>(words);
-    positions_.resize(wordBuckets.size());
-    for (size_t p = wordBuckets.size(); p-- > 0;) {
-        positions_[--bucketStart_[wordBuckets[p]]] = static_cast<uint32_t>(p + 1);
+    positions_.resize(keys.size());
+    checks_.resize(keys.size());
+    for (size_t p = keys.size(); p-- > 0;) {
+        const uint32_t slot = --bucketStart_[BucketOf(keys[p])];
+        positions_[slot] = static_cast<uint32_t>(p + 1);
+        checks_[slot] = Check(keys[p]);
     }
     GroupBuckets();
 }
 
 void WordIndex::GroupBuckets() {
-    constexpr size_t kReadAhead = 16;
     const size_t k = static_cast<size_t>(wordSize_);
     auto word = [&](uint32_t position) { return text_.substr(position - 1, k); };
+    std::vector<std::pair<uint32_t, uint32_t>> slots;  // check, position
     for (size_t b = 0; b + 1 < bucketStart_.size(); ++b) {
-        const auto first = positions_.begin() + bucketStart_[b];
-        const auto last = positions_.begin() + (bucketStart_[b + 1] & ~kMixed);
+        const uint32_t first = bucketStart_[b];
+        const uint32_t last = bucketStart_[b + 1] & ~kMixed;
         if (last - first < 2) continue;
-        const std::string_view head = word(*first);
-        // The words are read in slot order, far apart in the text: ask for those ahead.
-        auto same = [&](const uint32_t& p) {
-            const size_t ahead = static_cast<size_t>(&p - positions_.data()) + kReadAhead;
-            if (ahead < positions_.size()) __builtin_prefetch(text_.data() + positions_[ahead] - 1);
-            return word(p) == head;
-        };
-        if (std::all_of(first + 1, last, same)) continue;
-        std::stable_sort(first, last, [&](uint32_t x, uint32_t y) { return word(x) < word(y); });
+        const auto checks = checks_.begin();
+        if (std::all_of(checks + first + 1, checks + last,
+                        [&](uint32_t c) { return c == checks_[first]; })) {
+            const std::string_view head = word(positions_[first]);
+            if (std::all_of(positions_.begin() + first + 1, positions_.begin() + last,
+                            [&](uint32_t p) { return word(p) == head; })) {
+                continue;
+            }
+        }
+        slots.clear();
+        for (uint32_t s = first; s < last; ++s) slots.emplace_back(checks_[s], positions_[s]);
+        std::stable_sort(slots.begin(), slots.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        // Different words sharing a check (rare) go in word order.
+        for (size_t i = 0; i < slots.size();) {
+            size_t j = i + 1;
+            while (j < slots.size() && slots[j].first == slots[i].first) ++j;
+            const std::string_view head = word(slots[i].second);
+            if (!std::all_of(slots.begin() + i + 1, slots.begin() + j,
+                             [&](const auto& x) { return word(x.second) == head; })) {
+                std::stable_sort(
+                    slots.begin() + i, slots.begin() + j,
+                    [&](const auto& x, const auto& y) { return word(x.second) < word(y.second); });
+            }
+            i = j;
+        }
+        for (uint32_t s = first; s < last; ++s) {
+            checks_[s] = slots[s - first].first;
+            positions_[s] = slots[s - first].second;
+        }
         bucketStart_[b] |= kMixed;
     }
 }
 
-uint32_t WordIndex::Bucket(uint64_t hash) const {
-    return shift_ >= 64 ? 0 : static_cast<uint32_t>(Mix(hash) >> shift_);
-}
-
-base::LargeVector<uint32_t> WordIndex::WordBuckets(std::string_view text) const {
-    base::LargeVector<uint32_t> buckets;
+base::LargeVector<uint64_t> WordIndex::WordKeys(std::string_view text) const {
+    base::LargeVector<uint64_t> keys;
     const int64_t length = static_cast<int64_t>(text.size());
-    if (length < wordSize_) return buckets;
-    buckets.resize(static_cast<size_t>(length - wordSize_ + 1));
+    if (length < wordSize_) return keys;
+    keys.resize(static_cast<size_t>(length - wordSize_ + 1));
     const uint64_t top = Power(kBase, wordSize_ - 1);
     uint64_t h = 0;
     for (int64_t i = 0; i < wordSize_; ++i) h = h * kBase + static_cast<unsigned char>(text[i]);
-    buckets[0] = Bucket(h);
-    for (size_t p = 1; p < buckets.size(); ++p) {
+    keys[0] = Mix(h);
+    for (size_t p = 1; p < keys.size(); ++p) {
         h -= top * static_cast<unsigned char>(text[p - 1]);
         h = h * kBase + static_cast<unsigned char>(text[p - 1 + wordSize_]);
-        buckets[p] = Bucket(h);
+        keys[p] = Mix(h);
     }
-    return buckets;
+    return keys;
 }
 
-std::pair<uint32_t, uint32_t> WordIndex::WordSlots(uint32_t bucket, std::string_view word) const {
+std::pair<uint32_t, uint32_t> WordIndex::WordSlots(uint64_t key, std::string_view word) const {
     if (positions_.empty() || static_cast<int64_t>(word.size()) != wordSize_) return {0, 0};
+    const uint32_t bucket = BucketOf(key);
     const uint32_t first = bucketStart_[bucket] & ~kMixed;
     const uint32_t last = bucketStart_[bucket + 1] & ~kMixed;
     if (first == last) return {first, first};
+    const uint32_t check = Check(key);
     if (!(bucketStart_[bucket] & kMixed)) {
-        return WordAt(positions_[first], word) ? std::pair{first, last} : std::pair{first, first};
+        const bool found = checks_[first] == check && WordAt(positions_[first], word);
+        return found ? std::pair{first, last} : std::pair{first, first};
     }
-    const auto begin = positions_.begin() + first;
-    const auto end = positions_.begin() + last;
+    const auto checks = checks_.begin();
+    const uint32_t lo =
+        static_cast<uint32_t>(std::lower_bound(checks + first, checks + last, check) - checks);
+    const uint32_t hi =
+        static_cast<uint32_t>(std::upper_bound(checks + lo, checks + last, check) - checks);
+    if (lo == hi) return {lo, lo};
+    if (WordAt(positions_[lo], word) && WordAt(positions_[hi - 1], word)) return {lo, hi};
+    // Different words share this check: they lie in word order.
+    const auto begin = positions_.begin() + lo;
+    const auto end = positions_.begin() + hi;
     const size_t k = word.size();
     auto less = [&](uint32_t p, std::string_view w) { return text_.substr(p - 1, k) < w; };
     auto greater = [&](std::string_view w, uint32_t p) { return w < text_.substr(p - 1, k); };
-    const auto lo = std::lower_bound(begin, end, word, less);
-    const auto hi = std::upper_bound(lo, end, word, greater);
-    return {static_cast<uint32_t>(lo - positions_.begin()),
-            static_cast<uint32_t>(hi - positions_.begin())};
+    const auto from = std::lower_bound(begin, end, word, less);
+    const auto to = std::upper_bound(from, end, word, greater);
+    return {static_cast<uint32_t>(from - positions_.begin()),
+            static_cast<uint32_t>(to - positions_.begin())};
 }
 
 bool WordIndex::WordAt(int64_t position, std::string_view word) const {
-    return std::memcmp(text_.data() + position - 1, word.data(), word.size()) == 0;
+    const char* at = text_.data() + position - 1;
+    for (size_t i = 0; i < word.size(); ++i) {
+        if (at[i] != word[i]) return false;
+    }
+    return true;
 }
 
 }  // namespace amplora::align

@@ -19,13 +19,18 @@ class WordIndex {
 
     int64_t WordSize() const { return wordSize_; }
 
-    // The bucket of each word of `text` with this index's word size, [p - 1] for the word at
-    // 1-based position p; empty when the text is shorter than a word.
-    base::LargeVector<uint32_t> WordBuckets(std::string_view text) const;
+    // The key of each word of `text` with this index's word size, [p - 1] for the word at
+    // 1-based position p; empty when the text is shorter than a word. Equal words have equal
+    // keys.
+    base::LargeVector<uint64_t> WordKeys(std::string_view text) const;
+    // The bucket of a word with key `key`.
+    uint32_t BucketOf(uint64_t key) const {
+        return shift_ >= 64 ? 0 : static_cast<uint32_t>(key >> shift_);
+    }
 
     // The slots first .. last - 1 of Positions() that hold the positions of `word`, ascending
-    // (first == last when the text lacks it); `bucket` is the word's from WordBuckets.
-    std::pair<uint32_t, uint32_t> WordSlots(uint32_t bucket, std::string_view word) const;
+    // (first == last when the text lacks it); `key` is the word's from WordKeys.
+    std::pair<uint32_t, uint32_t> WordSlots(uint64_t key, std::string_view word) const;
     // Every 1-based word position of the text, word after word.
     const base::LargeVector<uint32_t>& Positions() const { return positions_; }
     // For loops that know their next words ahead: asks the memory for `bucket` early; once it
@@ -45,11 +50,11 @@ class WordIndex {
   private:
     static constexpr uint32_t kMixed = 0x80000000u;
 
-    uint32_t Bucket(uint64_t hash) const;
     // True when the word at 1-based `position` of the text is `word`.
     bool WordAt(int64_t position, std::string_view word) const;
-    // Orders the positions of every bucket that holds several words by word (then position)
-    // and flags that bucket's start.
+    // Orders the positions of every bucket that holds several words by the words' checks (then
+    // by word where different words share a check, then by position) and flags that bucket's
+    // start.
     void GroupBuckets();
 
     std::string_view text_;
@@ -59,6 +64,9 @@ class WordIndex {
     // bucket holding more than one word.
     base::LargeVector<uint32_t> bucketStart_;
     base::LargeVector<uint32_t> positions_;  // 1-based, ascending within a word
+    // By slot: the low half of the word's key, which tells most words of a bucket apart
+    // without reading the text.
+    base::LargeVector<uint32_t> checks_;
 };
 
 }  // namespace amplora::align
