@@ -30,6 +30,9 @@ uint64_t Mix(uint64_t h) {
     return h;
 }
 
+// Buckets of at most this many slots are searched from the start rather than by halving.
+constexpr uint32_t kScanned = 8;
+
 // The low half of a key.
 uint32_t Check(uint64_t key) {
     return static_cast<uint32_t>(key);
@@ -135,13 +138,21 @@ std::pair<uint32_t, uint32_t> WordIndex::WordSlots(uint64_t key, std::string_vie
         const bool found = checks_[first] == check && WordAt(positions_[first], word);
         return found ? std::pair{first, last} : std::pair{first, first};
     }
-    const auto checks = checks_.begin();
-    const uint32_t lo =
-        static_cast<uint32_t>(std::lower_bound(checks + first, checks + last, check) - checks);
-    const uint32_t hi =
-        static_cast<uint32_t>(std::upper_bound(checks + lo, checks + last, check) - checks);
+    uint32_t lo = first;
+    uint32_t hi = first;
+    if (last - first <= kScanned) {
+        while (lo < last && checks_[lo] < check) ++lo;
+        hi = lo;
+        while (hi < last && checks_[hi] == check) ++hi;
+    } else {
+        const auto checks = checks_.begin();
+        lo = static_cast<uint32_t>(std::lower_bound(checks + first, checks + last, check) - checks);
+        hi = static_cast<uint32_t>(std::upper_bound(checks + lo, checks + last, check) - checks);
+    }
     if (lo == hi) return {lo, lo};
-    if (WordAt(positions_[lo], word) && WordAt(positions_[hi - 1], word)) return {lo, hi};
+    if (WordAt(positions_[lo], word) && (hi - lo == 1 || WordAt(positions_[hi - 1], word))) {
+        return {lo, hi};
+    }
     // Different words share this check: they lie in word order.
     const auto begin = positions_.begin() + lo;
     const auto end = positions_.begin() + hi;
