@@ -91,11 +91,11 @@ CommandAction AddInsilicoCommand(CLI::App& app, CliContext& ctx) {
     primers->excludes(standard);
     Numeric(sub->add_option("--mismatches", options->mismatches,
                             "mismatches allowed among the 7 bases at a primer's 3' end")
-                ->default_str("2"),
+                ->default_str(std::to_string(tools::kStandardMismatches)),
             "N");
     Numeric(sub->add_option("--similarity", options->similarity,
                             "least similarity of a binding site, percent")
-                ->default_str("80"),
+                ->default_str(std::to_string(tools::kStandardSimilarity)),
             "X");
     sub->add_flag("--circular", options->circular, "the sequences are circular");
     sub->add_flag("--fr-only", options->frOnly,

@@ -120,7 +120,8 @@ CommandAction AddTmCommand(CLI::App& app, CliContext& ctx) {
                                         "settings)",
                                         models, oligo::kModelCount, int(oligo::kGcFormula))),
             "N")
-        ->check(CLI::Range(0, 255));
+        ->check(CLI::Range(static_cast<int>(settings::kNearestNeighbourModel.file.lowest),
+                           static_cast<int>(settings::kNearestNeighbourModel.file.highest)));
     sub->add_flag("--all-models", options->allModels,
                   fmt::format("the Tm under models {}, tab-separated", models));
     const settings::ConcentrationBoxes defaults;

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "app/design_notes.hpp"
 #include "seq/alphabet.hpp"
 #include "settings/option_tags.hpp"
 #include "settings/settings_file.hpp"
@@ -96,13 +97,8 @@ void NoteSequencesWithoutPairs(CliContext& ctx, const design::DesignResult& resu
 }
 
 void NoteScanCorrections(CliContext& ctx, const design::DesignResult& result) {
-    for (const design::SequenceDesign& d : result.Sequences) {
-        // The name without the tags that may follow it.
-        const std::string name = seq::TitleToName(d.Title);
-        for (const settings::Correction& correction : d.ScanCorrections) {
-            ctx.err << "amplora: " << name.substr(0, name.find(' ')) << ": "
-                    << settings::CorrectionNote(correction) << "\n";
-        }
+    for (const std::string& note : app::ScanCorrectionNotes(result)) {
+        ctx.err << "amplora: " << note << "\n";
     }
 }
 

@@ -5,22 +5,23 @@
 namespace amplora::design {
 namespace {
 
-bool OutOfOrder(const PrimerCandidate& a, const PrimerCandidate& b, int32_t sortType) {
-    switch (sortType) {
-        case kSortByQuality:
+using settings::CandidateOrder;
+
+bool OutOfOrder(const PrimerCandidate& a, const PrimerCandidate& b, CandidateOrder order) {
+    switch (order) {
+        case CandidateOrder::Quality:
             return a.Quality < b.Quality;
-        case kSortByPosition:
+        case CandidateOrder::Position:
             return a.Position > b.Position;
-        case kSortByTm10:
+        case CandidateOrder::Tm10:
             return a.Tm10 < b.Tm10;
-        default:
-            return false;
     }
+    return false;
 }
 
 }  // namespace
 
-void SortCandidates(std::span<PrimerCandidate> candidates, int32_t sortType) {
+void SortCandidates(std::span<PrimerCandidate> candidates, CandidateOrder order) {
     const auto n = static_cast<int64_t>(candidates.size());
     for (int64_t gap = n / 2; gap > 0; gap /= 2) {
         // Passes over j = 0 .. bound - 1 compare j with j + gap; the next pass ends where the
@@ -31,7 +32,7 @@ void SortCandidates(std::span<PrimerCandidate> candidates, int32_t sortType) {
             for (int64_t j = 0; j < bound; ++j) {
                 auto& a = candidates[static_cast<size_t>(j)];
                 auto& b = candidates[static_cast<size_t>(j + gap)];
-                if (OutOfOrder(a, b, sortType)) {
+                if (OutOfOrder(a, b, order)) {
                     std::swap(a, b);
                     lastExchange = j;
                 }

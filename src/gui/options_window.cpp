@@ -47,6 +47,24 @@ const CheckCaption kSideChecks[] = {
     {SideCheck::LowComplexity, "Primers Low Complexity Control"},
 };
 
+using settings::CandidateOrder;
+
+struct SortButton {
+    CandidateOrder order;
+    const char* caption;
+};
+
+const SortButton kSortButtons[] = {
+    {CandidateOrder::Quality, "Quality"},
+    {CandidateOrder::Position, "Position"},
+    {CandidateOrder::Tm10, "Tm at 3'end"},
+};
+
+// "Lsort1".."Rsort3": the side's letter and the order's number.
+std::string SortButtonName(Side side, CandidateOrder order) {
+    return SidePrefix(side) + ("sort" + std::to_string(static_cast<int32_t>(order)));
+}
+
 struct ClampCaption {
     const char* name;
     const char* caption;
@@ -165,14 +183,13 @@ QWidget* OptionsWindow::BuildSideTab(Side side) {
     }
     auto* sortBox = new QGroupBox("Sorting Primers by", page);
     auto* sortLayout = new QVBoxLayout(sortBox);
-    const char* sortCaptions[] = {"Quality", "Position", "Tm at 3'end"};
-    for (int i = 1; i <= 3; ++i) {
-        auto* radio = new QRadioButton(sortCaptions[i - 1], sortBox);
-        const std::string name = std::string(SidePrefix(side)) + "sort" + std::to_string(i);
+    for (const auto& button : kSortButtons) {
+        auto* radio = new QRadioButton(button.caption, sortBox);
+        const std::string name = SortButtonName(side, button.order);
         radio->setObjectName(Q(name));
         radios_[name] = radio;
-        connect(radio, &QRadioButton::clicked, this, [this, side, i] {
-            settings::SetSortType(settings_, side, i);
+        connect(radio, &QRadioButton::clicked, this, [this, side, order = button.order] {
+            settings::SetSortType(settings_, side, order);
             RefreshControls();
         });
         sortLayout->addWidget(radio);
@@ -302,12 +319,12 @@ void OptionsWindow::RefreshControls() {
             setCheck(settings::SideCheckName(c.check, side),
                      settings::SideCheckValue(settings_, side, c.check));
         }
-        const int sortType = side == Side::Left ? settings_.lSortType : settings_.rSortType;
-        for (int i = 1; i <= 3; ++i) {
-            QRadioButton* radio =
-                radios_.at(std::string(SidePrefix(side)) + "sort" + std::to_string(i));
+        const CandidateOrder chosen =
+            side == Side::Left ? settings_.lSortType : settings_.rSortType;
+        for (const auto& button : kSortButtons) {
+            QRadioButton* radio = radios_.at(SortButtonName(side, button.order));
             QSignalBlocker block(radio);
-            radio->setChecked(sortType == i);
+            radio->setChecked(chosen == button.order);
         }
     }
     setCheck("SynchroCheck", settings_.SynchronicPrimer == 1);

@@ -5,6 +5,8 @@
 #include "oligo/reaction_conditions.hpp"
 #include "report/report_options.hpp"
 #include "seq/sequence_table.hpp"
+#include "settings/general_parameter_rules.hpp"
+#include "settings/settings_values.hpp"
 #include "settings/side_parameter_rules.hpp"
 
 namespace amplora::settings {
@@ -25,10 +27,10 @@ struct ClampBoxes {
 // The texts of the four concentration boxes of the "Melting Temperature" tab. A settings file
 // fills them; they become reaction conditions only when OK (DataReady) applies them.
 struct ConcentrationBoxes {
-    std::string PrimerText = "200";    // nanomolar
-    std::string KClText = "0.05";      // molar
-    std::string MgCl2Text = "0.0015";  // molar
-    std::string NH4Text = "0";         // (NH4)2SO4, molar
+    std::string PrimerText = GeneralNumber(kPrimerConcentration.byDefault);  // nanomolar
+    std::string KClText = GeneralNumber(kKClConcentration.byDefault);        // molar
+    std::string MgCl2Text = GeneralNumber(kMgCl2Concentration.byDefault);    // molar
+    std::string NH4Text = GeneralNumber(kNH4Concentration.byDefault);        // (NH4)2SO4, molar
 };
 
 // Output locations and report switches of the preferences window.
@@ -40,18 +42,18 @@ struct Preferences {
 };
 
 // The primer design settings: one parameter set per side (l/r twins), the general values and
-// the reaction conditions. The initialisers are the defaults of DataLoad; a side parameter's
-// default and limits are in side_parameter_rules.hpp.
+// the reaction conditions. The initialisers are the defaults of DataLoad; a parameter's
+// default and limits are in side_parameter_rules.hpp or general_parameter_rules.hpp.
 struct Settings {
     // General.
-    int32_t SynchronicPrimer = 1;  // 1: left and right parameters stay equal
-    int32_t Synchron = 0;          // 1: repetition test against dataset entries by name
-    std::string FileDataSet;       // path of the dataset file
-    std::string TagSeq;            // the dataset text
-    float ProcentSimilar = 80;     // percent
-    int32_t Mismatch5 = 2;         // mismatches in the last 7 bases at the 3' end
-    int32_t LimitPrimers = 30;
-    int32_t LimitCPrimers = 50;
+    int32_t SynchronicPrimer = kSynchronicPrimer.byDefault;  // 1: the sides stay equal
+    int32_t Synchron = 0;     // 1: repetition test against dataset entries by name
+    std::string FileDataSet;  // path of the dataset file
+    std::string TagSeq;       // the dataset text
+    float ProcentSimilar = kProcentSimilar.byDefault;  // percent
+    int32_t Mismatch5 = kMismatch5.byDefault;  // mismatches in the last 7 bases at the 3' end
+    int32_t LimitPrimers = kLimitPrimers.byDefault;
+    int32_t LimitCPrimers = kLimitCPrimers.byDefault;
     int32_t QualitySynchron = 0;
     bool ShowAllPrimers = false;       // "Show All Possible Primers" (Check1)
     bool ShowAllCombinations = false;  // "Show All Possible Primer Combinations" (Check2)
@@ -70,7 +72,7 @@ struct Settings {
     float lminCG = kMinCG.byDefault;  // percent
     float lmaxCG = kMaxCG.byDefault;
     int32_t lminQuality = kMinQuality.byDefault;
-    int32_t lSortType = kSortType.byDefault;  // 1 quality, 2 position, 3 Tm at 3' end
+    CandidateOrder lSortType = kSortType.byDefault;
     int16_t lDimerTest = 1;
     int16_t lSelfDetect = 0;
     int16_t LCopyTest = 1;
@@ -93,7 +95,7 @@ struct Settings {
     float rminCG = kMinCG.byDefault;
     float rmaxCG = kMaxCG.byDefault;
     int32_t rminQuality = kMinQuality.byDefault;
-    int32_t rSortType = kSortType.byDefault;
+    CandidateOrder rSortType = kSortType.byDefault;
     int16_t rDimerTest = 1;
     int16_t rSelfDetect = 0;
     int16_t RCopyTest = 1;

@@ -42,7 +42,7 @@ void WriteSide(std::ostringstream& out, const Settings& s, Side side) {
     line("minCG", GeneralNumber(p.minCG));
     line("maxCG", GeneralNumber(p.maxCG));
     line("minQuality", " " + std::to_string(p.minQuality));
-    line("SortType", std::to_string(p.SortType));
+    line("SortType", std::to_string(static_cast<int32_t>(p.SortType)));
     line("DimerAlingmentKmer", std::to_string(p.nAl));
     line("DimerAlingmentInside", std::to_string(p.nb5));
     line("Overlapping", p.Overlapping ? "1" : "0");
@@ -92,8 +92,18 @@ std::optional<float> Decimal(const KeyReader& r, std::string_view key, size_t wi
     return seq::ParseDecimal(*v);
 }
 
-bool In(double value, double lo, double hi) {
-    return value >= lo && value <= hi;
+// A general key's number through the file column of `rule`: accepted, else the fallback;
+// a value outside without a fallback changes nothing.
+template <typename T, typename V>
+void Put(T& field, const std::optional<V>& value, const GeneralParameterRule<T>& rule) {
+    if (!value || (!rule.file.Accepts(*value) && !rule.file.fallback)) return;
+    field = static_cast<T>(rule.file.Applied(*value, *value));
+}
+
+// A concentration key: its box shows the file's value, or the fallback when out of range.
+void PutBox(std::string& box, const std::optional<float>& value,
+            const GeneralParameterRule<double>& rule) {
+    if (value) box = GeneralNumber(static_cast<float>(rule.file.Applied(*value, *value)));
 }
 
 void ReadGeneral(const KeyReader& r, Settings& s) {
@@ -102,37 +112,30 @@ void ReadGeneral(const KeyReader& r, Settings& s) {
         std::string path(seq::TrimBlanks(*v));
         if (!path.empty()) s.preferences.OutputFileName = path;
     }
-    if (auto n = Whole(r, "SynchronizingParameters = ", 1); n && In(*n, 0, 1)) {
-        s.SynchronicPrimer = *n;
-    }
-    if (auto n = Whole(r, "MismatchAt3'End = ", 1); n && In(*n, 1, 2)) s.Mismatch5 = *n;
-    if (auto x = Decimal(r, "PercentSimilarity = ", 3); x) {
-        int64_t n = report::RoundHalfEven(*x);
-        if (In(static_cast<double>(n), 31, 100)) s.ProcentSimilar = static_cast<float>(n);
-    }
+    Put(s.SynchronicPrimer, Whole(r, "SynchronizingParameters = ", 1), kSynchronicPrimer);
+    Put(s.Mismatch5, Whole(r, "MismatchAt3'End = ", 1), kMismatch5);
+    std::optional<double> similarity;
+    if (auto x = Decimal(r, "PercentSimilarity = ", 3)) similarity = report::RoundHalfEven(*x);
+    Put(s.ProcentSimilar, similarity, kProcentSimilar);
     if (auto n = Whole(r, "LimitPrimersReport = ", 5)) {
-        if (In(*n, 2, 50000)) s.LimitPrimers = *n;
+        Put(s.LimitPrimers, n, kLimitPrimers);
         s.ShowAllPrimers = false;
     }
     if (auto n = Whole(r, "LimitCombinations = ", 5)) {
-        if (In(*n, 2, 50000)) s.LimitCPrimers = *n;
+        Put(s.LimitCPrimers, n, kLimitCPrimers);
         s.ShowAllCombinations = false;
     }
     ConcentrationBoxes& boxes = s.concentrationBoxes;
     if (auto x = Decimal(r, "KClConcentration(M) = ", 6)) {
-        boxes.KClText = GeneralNumber(In(*x, 0, 1) ? *x : 0.05f);
-        boxes.NH4Text = "0";
+        PutBox(boxes.KClText, x, kKClConcentration);
+        boxes.NH4Text = GeneralNumber(kNH4Concentration.byDefault);
     }
-    if (auto x = Decimal(r, "MgCl2Concentration(M) = ", 8)) {
-        boxes.MgCl2Text = GeneralNumber(In(*x, 0, 1) ? *x : 0.0015f);
-    }
-    if (auto x = Decimal(r, "PrimerConcentration(nM) = ", 5)) {
-        boxes.PrimerText = *x > 0 && *x <= 1000 ? GeneralNumber(*x) : "200";
-    }
+    PutBox(boxes.MgCl2Text, Decimal(r, "MgCl2Concentration(M) = ", 8), kMgCl2Concentration);
+    PutBox(boxes.PrimerText, Decimal(r, "PrimerConcentration(nM) = ", 5), kPrimerConcentration);
     // A code the byte cannot hold is an error of the line, which is skipped.
-    if (auto n = Whole(r, "NearestNeighbourModel = ", 4); n && In(*n, 0, 255)) {
-        s.conditions.NearestNeighbourModel = static_cast<uint8_t>(*n);
-    }
+    int32_t model = s.conditions.NearestNeighbourModel;
+    Put(model, Whole(r, "NearestNeighbourModel = ", 4), kNearestNeighbourModel);
+    s.conditions.NearestNeighbourModel = static_cast<uint8_t>(model);
 }
 
 void ReadSide(const KeyReader& r, Settings& s, Side side) {

@@ -55,35 +55,31 @@ bool ReadSideBox(const SideBox& box, std::string_view text, SideParameters& p) {
     return corrected;
 }
 
-// The report-limit boxes: ParseInteger, below 0 → `low`, above 100000 → 1000.
-int32_t ReportLimit(std::string_view text, int32_t low) {
-    int32_t value = seq::ParseInteger(text);
-    if (value < 0) return low;
-    if (value > 100000) return 1000;
-    return value;
+// A whole-number general box through the window column of its rule.
+int32_t WholeBox(std::string_view text, const GeneralParameterRule<int32_t>& rule) {
+    const double value = seq::ParseInteger(text);
+    return static_cast<int32_t>(rule.window.Applied(value, value));
 }
 
 // The change rules of the general boxes.
 void EditGeneralBox(Settings& s, BoxTexts& boxes, std::string_view name, std::string_view text,
                     std::vector<std::string>& changed) {
     if (name == kProcentText) {
-        float value = std::fabs(seq::ParseDecimal(text));
-        s.ProcentSimilar = value < 40 ? 85.0f : value > 100 ? 100.0f : value;
+        const double value = std::fabs(seq::ParseDecimal(text));
+        s.ProcentSimilar = static_cast<float>(kProcentSimilar.window.Applied(value, value));
     } else if (name == kMismatchText) {
         std::string plain = GeneralNumber(PlainNumber(text));
-        s.Mismatch5 = seq::ParseInteger(plain);
-        if (s.Mismatch5 > 5) {
-            s.Mismatch5 = 2;
-            plain = "2";
-        }
+        const double typed = seq::ParseInteger(plain);
+        s.Mismatch5 = static_cast<int32_t>(kMismatch5.window.Applied(typed, typed));
+        if (!kMismatch5.window.Accepts(typed)) plain = std::to_string(s.Mismatch5);
         if (plain != text) {
             boxes[kMismatchText] = plain;
             changed.emplace_back(kMismatchText);
         }
     } else if (name == kLimitText) {
-        s.LimitPrimers = ReportLimit(text, 30);
+        s.LimitPrimers = WholeBox(text, kLimitPrimers);
     } else if (name == kLimitCText) {
-        s.LimitCPrimers = ReportLimit(text, 50);
+        s.LimitCPrimers = WholeBox(text, kLimitCPrimers);
     }
 }
 
@@ -112,30 +108,31 @@ void SetBoxAndNote(BoxTexts& boxes, const std::string& name, std::string applied
     boxes[name] = std::move(applied);
 }
 
-// DataReady's concentration rules; the KCl box is read as a plain number.
+// A concentration box on OK: its value without sign through the window column of `rule`,
+// written back in `format`; a note when the rule replaced it.
+double ConcentrationBox(BoxTexts& boxes, const std::string& name, const char* format,
+                        const GeneralParameterRule<double>& rule, std::vector<Correction>& notes) {
+    double value = std::fabs(seq::ParseDecimal(boxes[name]));
+    const bool bad = !rule.window.Accepts(value);
+    value = rule.window.Applied(value, value);
+    SetBoxAndNote(boxes, name, report::FormatNumber(value, format), bad, notes);
+    return value;
+}
+
+// DataReady's concentration rules; the KCl box is read as a plain number and keeps its text.
 void ApplyConcentrations(Settings& s, BoxTexts& boxes, std::vector<Correction>& notes) {
-    double primer = std::fabs(seq::ParseDecimal(boxes["PrimerText"]));
-    bool bad = primer <= 0 || primer > 2000;
-    if (bad) primer = 200;
-    SetBoxAndNote(boxes, "PrimerText", report::FormatNumber(primer, "####"), bad, notes);
+    const double primer =
+        ConcentrationBox(boxes, "PrimerText", "####", kPrimerConcentration, notes);
     s.conditions.PrimerConcentration = primer * 1e-8;
-
-    double nh4 = std::fabs(seq::ParseDecimal(boxes["NH4Text"]));
-    bad = nh4 > 1;
-    if (bad) nh4 = 0;
-    SetBoxAndNote(boxes, "NH4Text", report::FormatNumber(nh4, "0.0###"), bad, notes);
-    double ammonium = nh4 * 2;
-
-    double mg = std::fabs(seq::ParseDecimal(boxes["MgCl2Text"]));
-    bad = mg <= 0 || mg > 1;
-    if (bad) mg = 0.0015;
-    SetBoxAndNote(boxes, "MgCl2Text", report::FormatNumber(mg, "0.0###"), bad, notes);
-    s.conditions.MgCl2Concentration = mg;
+    const double ammonium =
+        ConcentrationBox(boxes, "NH4Text", "0.0###", kNH4Concentration, notes) * 2;
+    s.conditions.MgCl2Concentration =
+        ConcentrationBox(boxes, "MgCl2Text", "0.0###", kMgCl2Concentration, notes);
 
     double k = std::fabs(PlainNumber(boxes["KClText"])) + ammonium;
-    if (k <= 0 || k > 1) {
-        notes.push_back({"KClText", boxes["KClText"], "0.05"});
-        k = 0.05;
+    if (!kKClConcentration.window.Accepts(k)) {
+        k = *kKClConcentration.window.fallback;
+        notes.push_back({"KClText", boxes["KClText"], GeneralNumber(k)});
     }
     s.conditions.KClConcentration = k;
     s.concentrationBoxes = {boxes["PrimerText"], boxes["KClText"], boxes["MgCl2Text"],
@@ -260,8 +257,8 @@ void SetSideCheck(Settings& settings, Side side, SideCheck check, bool on) {
     }
 }
 
-void SetSortType(Settings& settings, Side side, int32_t sortType) {
-    SetSynchronised(settings, side, &SideParameters::SortType, sortType);
+void SetSortType(Settings& settings, Side side, CandidateOrder order) {
+    SetSynchronised(settings, side, &SideParameters::SortType, order);
 }
 
 void SetSynchronicPrimer(Settings& settings, bool on) {
@@ -270,12 +267,14 @@ void SetSynchronicPrimer(Settings& settings, bool on) {
 
 void SetShowAllPrimers(Settings& settings, BoxTexts& boxes, bool on) {
     settings.ShowAllPrimers = on;
-    EditBox(settings, boxes, kLimitText, on ? "1000" : "30");
+    EditBox(settings, boxes, kLimitText,
+            std::to_string(on ? kShowAllLimit : kLimitPrimers.byDefault));
 }
 
 void SetShowAllCombinations(Settings& settings, BoxTexts& boxes, bool on) {
     settings.ShowAllCombinations = on;
-    EditBox(settings, boxes, kLimitCText, on ? "1000" : "50");
+    EditBox(settings, boxes, kLimitCText,
+            std::to_string(on ? kShowAllLimit : kLimitCPrimers.byDefault));
     settings.QualitySynchron = 1;
 }
 
@@ -331,7 +330,8 @@ void RestoreDefaults(Settings& settings) {
     defaults.dataSetBases = settings.dataSetBases;
     defaults.Synchron = settings.Synchron;
     defaults.conditions = settings.conditions;
-    defaults.conditions.NearestNeighbourModel = oligo::kAllawi;
+    defaults.conditions.NearestNeighbourModel =
+        static_cast<uint8_t>(kNearestNeighbourModel.byDefault);
     defaults.NbDimer = settings.NbDimer;
     defaults.zNbDimer = settings.zNbDimer;
     settings = std::move(defaults);

@@ -73,8 +73,8 @@ bool SideCheckValue(const Settings& settings, Side side, SideCheck check);
 // Ticks or unticks a side check box; with synchronising on, its twin follows.
 void SetSideCheck(Settings& settings, Side side, SideCheck check, bool on);
 
-// Selects sort button 1..3 of a side; with synchronising on, the twin follows.
-void SetSortType(Settings& settings, Side side, int32_t sortType);
+// Selects a sort button of a side; with synchronising on, the twin follows.
+void SetSortType(Settings& settings, Side side, CandidateOrder order);
 
 // "Synchronizing Parameters For Left and Right Primers".
 void SetSynchronicPrimer(Settings& settings, bool on);

@@ -14,7 +14,7 @@ struct SideParameters {
     float minTm10 = 0, maxTm10 = 0;  // °C
     float minCG = 0, maxCG = 0;      // percent
     int32_t minQuality = 0;
-    int32_t SortType = 0;
+    CandidateOrder SortType = kSortType.byDefault;
     int16_t DimerTest = 0;
     int16_t SelfDetect = 0;
     int16_t CopyTest = 0;

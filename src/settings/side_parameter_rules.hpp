@@ -1,26 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <limits>
-#include <optional>
+
+#include "settings/candidate_order.hpp"
+#include "settings/parameter_limit.hpp"
 
 namespace amplora::settings {
-
-// An open end of a range.
-inline constexpr double kOpen = std::numeric_limits<double>::infinity();
-
-// The values one reader of a parameter accepts (both ends included) and what it puts in
-// place of a value outside them: the fallback, or without one the value it had before.
-struct Limit {
-    double lowest = -kOpen;
-    double highest = kOpen;
-    std::optional<double> fallback{};
-
-    constexpr bool Accepts(double value) const { return value >= lowest && value <= highest; }
-    // `value` when accepted, else the fallback, else `before`.
-    constexpr double Applied(double value, double before) const {
-        return Accepts(value) ? value : fallback.value_or(before);
-    }
-};
 
 // One per-side design parameter (the l/r twins of the settings record): its starting value
 // and how each place that reads it treats a value out of range. The places differ on
@@ -42,9 +26,6 @@ struct SideParameterRule {
 
 // The option tags of temperatures and CG%.
 inline constexpr Limit kTagDegrees = {6, 80};
-
-// The number of candidates kept ("-np=" tags; a general value, not a side's).
-inline constexpr Limit kTagLimitPrimers = {1, 999};
 
 // clang-format off
 inline constexpr SideParameterRule<int32_t> kMinPrimerLength = {
@@ -75,8 +56,11 @@ inline constexpr SideParameterRule<float> kMaxCG = {
 inline constexpr SideParameterRule<int32_t> kMinQuality = {
     .byDefault = 70, .window = {0, 100, 50}, .file = {0, 100, 70},
     .leftTag = {1, 129}, .rightTag = {1, 100}};
-// 1 quality, 2 position, 3 Tm at the 3' end; set by option buttons, not a box.
-inline constexpr SideParameterRule<int32_t> kSortType = {.byDefault = 2, .file = {1, 3}};
+// Set by option buttons, not a box; the file holds its number.
+inline constexpr SideParameterRule<CandidateOrder> kSortType = {
+    .byDefault = CandidateOrder::Position,
+    .file = {static_cast<double>(CandidateOrder::Quality),
+             static_cast<double>(CandidateOrder::Tm10)}};
 // Least paired bases of a dimer at a 3' end, and of an internal dimer.
 inline constexpr SideParameterRule<int32_t> kDimerEnd3Bases = {
     .byDefault = 7, .window = {3, kOpen, 7}, .file = {5, 20}};

@@ -264,7 +264,7 @@ SideDesign MakeSideDesign(const Settings& settings, int32_t index, std::string_v
         bool direct = (side == Side::Left) != d.inverse;
         ApplySnp(d, *site, dna, direct);
     }
-    if (auto n = SideTagNumber(text, "-np=", side, kTagLimitPrimers)) s.Limit = *n;
+    if (auto n = SideTagNumber(text, "-np=", side, kLimitPrimers.tag)) s.Limit = *n;
     if (FindSideTag(text, "-all", side)) {
         d.region = {1, length, true};
         s.Limit = 500;

@@ -20,7 +20,7 @@ struct SideSettings {
     std::string Region;  // the text to be scanned (filled by the side driver)
     int32_t Limit = 0;   // number of candidates kept
     bool CopyTest = false;
-    int32_t SortType = 2;  // 1 quality, 2 position, 3 Tm at 3' end
+    CandidateOrder SortType = kSortType.byDefault;
     int32_t MinQuality = 0;
     int32_t MinLength = 0, MaxLength = 0;
     int32_t nAl = 0, nb5 = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/general_parameter_rules.hpp"
 #include "settings/side_parameter_rules.hpp"
 
 namespace amplora::settings {
@@ -151,7 +152,7 @@ std::string TagHelpText() {
     const std::string help =
         fmt::format(fmt::runtime(kHelp), arg("mnplLowest", kMinPrimerLength.leftTag.lowest),
                     arg("mnplFallback", *kMinPrimerLength.leftTag.fallback),
-                    arg("np", Range(kTagLimitPrimers)), arg("mntm10", Range(kMinTm10.leftTag)),
+                    arg("np", Range(kLimitPrimers.tag)), arg("mntm10", Range(kMinTm10.leftTag)),
                     arg("mxtm10", Range(kMaxTm10.leftTag)), arg("mntm", Range(kMinTm.leftTag)),
                     arg("mxtm", Range(kMaxTm.leftTag)), arg("mncg", Range(kMinCG.leftTag)),
                     arg("mxcg", Range(kMaxCG.leftTag)), arg("q", Range(kMinQuality.rightTag)),

@@ -29,7 +29,7 @@ settings::SideSettings Permissive(const std::string& region) {
     s.DimerTest = false;
     s.Limit = 10000;
     s.CopyTest = false;
-    s.SortType = kSortByPosition;
+    s.SortType = settings::CandidateOrder::Position;
     s.MinQuality = 0;
     s.MinLength = 20;
     s.MaxLength = 20;
@@ -151,7 +151,7 @@ TEST(CandidateScanTest, LimitStopsTheScanBeforeSorting) {
     ASSERT_EQ(firstFive.size(), 5u);
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(firstFive[i].Sequence, all[i].Sequence);
 
-    s.SortType = kSortByQuality;
+    s.SortType = settings::CandidateOrder::Quality;
     auto byQuality = Scan(s, Direct(region));
     std::multiset<std::string> expected, got;
     for (size_t i = 0; i < 5; ++i) {
@@ -274,18 +274,19 @@ TEST(CandidateScanTest, SortOrdersByTheChosenKeyAndNeverSwapsEqualKeys) {
         return c;
     };
     struct Case {
-        int32_t sortType;
+        settings::CandidateOrder order;
         std::string expected;
     };
-    for (const Case& c : {Case{kSortByQuality, "BDACE"}, Case{kSortByPosition, "EBCDA"},
-                          Case{kSortByTm10, "ABCDE"}}) {
+    for (const Case& c : {Case{settings::CandidateOrder::Quality, "BDACE"},
+                          Case{settings::CandidateOrder::Position, "EBCDA"},
+                          Case{settings::CandidateOrder::Tm10, "ABCDE"}}) {
         std::vector<PrimerCandidate> list = {make("A", 80, 50, 40), make("B", 90, 20, 40),
                                              make("C", 80, 30, 40), make("D", 90, 40, 40),
                                              make("E", 70, 10, 40)};
-        SortCandidates(list, c.sortType);
+        SortCandidates(list, c.order);
         std::string order;
         for (const auto& p : list) order += p.Sequence;
-        EXPECT_EQ(order, c.expected) << c.sortType;
+        EXPECT_EQ(order, c.expected) << static_cast<int>(c.order);
     }
 }
 

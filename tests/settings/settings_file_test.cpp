@@ -62,7 +62,7 @@ TEST(SettingsFile, SavedSettingsReadBackUnchanged) {
     saved.lminCG = 40;
     saved.rmaxCG = 60;
     saved.rminQuality = 85;
-    saved.lSortType = 3;
+    saved.lSortType = CandidateOrder::Tm10;
     saved.rSelfDetect = 1;
     saved.LCopyTest = 0;
     saved.rDimerTest = 0;
@@ -123,7 +123,6 @@ TEST(SettingsFile, ValuesOutOfRangeKeepTheSettingOrFallBack) {
         {"MismatchAt3'End", "MismatchAt3'End = 4", &Settings::Mismatch5, 2},
         {"LminQuality", "LminQuality = 101", &Settings::lminQuality, 70},
         {"LminQuality", "lminquality =  62.5", &Settings::lminQuality, 62},
-        {"RSortType", "RSortType = 4", &Settings::rSortType, 2},
         {"LimitPrimersReport", "LimitPrimersReport = 1", &Settings::LimitPrimers, 30},
         {"LimitPrimersReport", "LimitPrimersReport = 50000", &Settings::LimitPrimers, 50000},
     };
@@ -131,6 +130,25 @@ TEST(SettingsFile, ValuesOutOfRangeKeepTheSettingOrFallBack) {
         Settings s = DataLoad();
         ReadSettingsText(DefaultsWith(c.key, c.line), s);
         EXPECT_EQ(s.*c.whole, c.expected) << c.line;
+    }
+}
+
+// The sort keys hold the order's number; a number naming no order keeps the order.
+TEST(SettingsFile, SortKeysNameAnOrderOrKeepIt) {
+    const struct {
+        const char* line;
+        CandidateOrder expected;
+    } cases[] = {
+        {"RSortType = 1", CandidateOrder::Quality},
+        {"RSortType = 3", CandidateOrder::Tm10},
+        {"RSortType = 0", CandidateOrder::Position},
+        {"RSortType = 4", CandidateOrder::Position},
+    };
+    for (const auto& c : cases) {
+        Settings s = DataLoad();
+        ReadSettingsText(DefaultsWith("RSortType", c.line), s);
+        EXPECT_EQ(s.rSortType, c.expected) << c.line;
+        EXPECT_EQ(s.lSortType, CandidateOrder::Position) << c.line;
     }
 }
 

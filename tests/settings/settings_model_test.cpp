@@ -33,14 +33,14 @@ TEST(SettingsModel, TwinBoxesFollowOnlyWhileSynchronised) {
     SetSynchronicPrimer(s, false);
     EXPECT_TRUE(EditBox(s, boxes, "LminTmText", "60").empty());
     EditBox(s, boxes, "LmaxLenText", "26");
-    SetSortType(s, Side::Left, 1);
+    SetSortType(s, Side::Left, CandidateOrder::Quality);
     DataReady(s, boxes);
     EXPECT_EQ(s.lminTm, 60);
     EXPECT_EQ(s.rminTm, 58);
     EXPECT_EQ(s.lmaxprimerlen, 26);
     EXPECT_EQ(s.rmaxprimerlen, 23);
-    EXPECT_EQ(s.lSortType, 1);
-    EXPECT_EQ(s.rSortType, 2);
+    EXPECT_EQ(s.lSortType, CandidateOrder::Quality);
+    EXPECT_EQ(s.rSortType, CandidateOrder::Position);
 }
 
 TEST(SettingsModel, OkAppliesTheLimitsOfEachBox) {
