@@ -2,9 +2,11 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <sstream>
 
+#include "app/design_notes.hpp"
 #include "app/multiplex_input.hpp"
 #include "design/design_report.hpp"
 #include "design/design_sheets.hpp"
@@ -44,6 +46,15 @@ ReportBundle DesignBundle(const design::DesignResult& result,
         design::AddDesignSheets(*bundle.workbook, result);
     }
     return bundle;
+}
+
+// The values the candidate scan corrected, in a warning over the report.
+void ShowScanCorrections(ReportViewer* viewer, const design::DesignResult& result) {
+    QStringList lines;
+    for (const std::string& note : app::ScanCorrectionNotes(result)) {
+        lines << QString::fromStdString(note);
+    }
+    if (!lines.isEmpty()) ShowWarning(viewer, lines.join("\n"));
 }
 
 // The multiplex analysis after a multiplex design run, when a report part is chosen.
@@ -100,7 +111,8 @@ void RunPcrDesign(MainWindow& window, PcrPanelView& panel) {
         },
         [&window, run, settings, choices, view, paths = ReportCompanionPaths(window)] {
             if (view) view->ShowValues(run->panel);
-            HandOverReport(window, "Running PCR", run->bundle, paths);
+            ReportViewer* viewer = HandOverReport(window, "Running PCR", run->bundle, paths);
+            ShowScanCorrections(viewer, run->result);
             RunMultiplex(window, run, app::MultiplexOptionsFor(run->panel, *settings, choices));
         });
 }

@@ -11,7 +11,8 @@ class PcrPanelView;
 // "Run" of the "Running PCR" panel: designs the primers of the panel's mode on a snapshot of
 // the window's table and settings off the window thread, writes the corrected box values back
 // into the panel, and opens the report (with its XML document and sheet when the View
-// switches ask for them). In multiplex mode with a report part chosen, the compatibility
+// switches ask for them) with a warning over it naming the values the candidate scan
+// corrected. In multiplex mode with a report part chosen, the compatibility
 // analysis follows (after the question for more than 300 pairs); its report is written to
 // "mPCR.txt" beside the work files and opened. Nothing happens without sequences.
 void RunPcrDesign(MainWindow& window, PcrPanelView& panel);

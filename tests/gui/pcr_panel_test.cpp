@@ -1,6 +1,7 @@
 // The "Running PCR" panel: its mode buttons and menu commands show the mode's controls and
 // starting values; "Run" designs primers for the loaded sequences off the window thread and
-// opens the report; the multiplex analysis follows; more than 300 pairs ask first.
+// opens the report, with a warning over it for values the candidate scan corrected; the
+// multiplex analysis follows; more than 300 pairs ask first.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -17,7 +19,9 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <string>
 
+#include "app/example_sequence.hpp"
 #include "gui/long_task.hpp"
 #include "gui/main_window.hpp"
 #include "gui/pcr_run.hpp"
@@ -115,6 +119,7 @@ class PcrPanelTest : public QObject {
         QVERIFY(Run(1));
         ReportViewer* viewer = Viewer("Running PCR");
         QVERIFY(viewer != nullptr);
+        QVERIFY(viewer->findChild<QMessageBox*>() == nullptr);  // nothing corrected
         const QString text = viewer->Text();
         QVERIFY(text.contains("              PCR Primer Selection Results\n"));
         QVERIFY(text.contains("Selected Left Primers (Forward) for Regular PCR: ("));
@@ -135,6 +140,20 @@ class PcrPanelTest : public QObject {
         QVERIFY(document.contains("<PCR>"));
         QVERIFY(document.contains("<combination id=\"1\">"));
         QVERIFY(Viewer("Running PCR")->findChild<QPushButton*>("ReportOpenXml") != nullptr);
+    }
+
+    void ScanCorrectionsShowOverTheReport() {
+        std::string text(amplora::app::ExampleSequence());
+        text.replace(0, text.find(' '), ">seq1 -lmntm10=8");
+        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(QString::fromStdString(text));
+        window_->InterpretNow();
+        QVERIFY(Run(1));
+        ReportViewer* viewer = Viewer("Running PCR");
+        QVERIFY(viewer != nullptr);
+        auto* note = viewer->findChild<QMessageBox*>();
+        QVERIFY(note != nullptr);
+        QCOMPARE(note->text(),
+                 QString("seq1: left Minimal Tm of 3'-end primers: 8 corrected to 15"));
     }
 
     void GroupRunWritesCorrectedValuesBack() {
