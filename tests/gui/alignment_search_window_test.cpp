@@ -7,21 +7,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 #include "gui/alignment_search_window.hpp"
-#include "gui/long_task.hpp"
-#include "gui/main_window.hpp"
-#include "gui/report_viewer.hpp"
 #include "gui/tool_panels.hpp"
+#include "gui/window_fixture.hpp"
 
 using amplora::gui::AlignmentSearchWindow;
-using amplora::gui::LongTask;
-using amplora::gui::MainWindow;
-using amplora::gui::ReportViewer;
 
 namespace {
 
@@ -29,38 +21,18 @@ const char* const kCore = "gattacacgtcctgaggtcatgcaag";
 
 }  // namespace
 
-class AlignmentSearchWindowTest : public QObject {
+class AlignmentSearchWindowTest : public QObject, amplora::gui::testing::WindowFixture {
     Q_OBJECT
-
-  private:
-    MainWindow* window_ = nullptr;
-    AlignmentSearchWindow* dialog_ = nullptr;
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    template <typename T>
-    T* Child(const char* name) const {
-        return dialog_->findChild<T*>(name);
-    }
-    // Clicks `button` and waits for the analysis it started.
-    bool ClickAndWait(QPushButton* button) {
-        QSignalSpy ended(&window_->Tasks(), &LongTask::Ended);
-        QTest::mouseClick(button, Qt::LeftButton);
-        return ended.wait(10000);
-    }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        window_ = new MainWindow;
-        window_->Settings().preferences.OutputFileName = dir_->filePath("result.txt").toStdString();
-        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(
-            QString(">list one\ntttttttttt") + kCore + "cccccccccc\n>list two\nacgtacgtaa\n");
-        window_->show();
+        OpenWindow(QString(">list one\ntttttttttt") + kCore + "cccccccccc\n>list two\nacgtacgtaa\n",
+                   false);
         window_->findChild<QAction*>("mnuAlignSearch")->trigger();
-        dialog_ = window_->findChild<AlignmentSearchWindow*>("Dialog");
-        QVERIFY(dialog_ != nullptr && dialog_->isVisible());
+        panel_ = window_->findChild<AlignmentSearchWindow*>("Dialog");
+        QVERIFY(panel_ != nullptr && panel_->isVisible());
     }
-    void cleanup() { delete window_; }
+    void cleanup() { CloseWindow(); }
 
     void TypedQueriesShowTheirCount() {
         auto* text = Child<QPlainTextEdit>("Text1");
@@ -77,9 +49,9 @@ class AlignmentSearchWindowTest : public QObject {
         Child<QPlainTextEdit>("Text1")->setPlainText(QString(">q\n") + kCore + "\n");
         Child<QLineEdit>("SimilarText")->setText("15");
         Child<QCheckBox>("CapsCheck")->setChecked(true);
-        QVERIFY(ClickAndWait(Child<QPushButton>("OKButton")));
+        QVERIFY(Click("OKButton", 10000));
         QCOMPARE(Child<QLineEdit>("SimilarText")->text(), QString("80"));
-        auto* viewer = window_->findChild<ReportViewer*>();
+        auto* viewer = Viewer();
         QVERIFY(viewer != nullptr);
         QVERIFY(viewer->Text().contains("   Direct Search"));
         const QString box = window_->findChild<QPlainTextEdit*>("DNA")->toPlainText();
@@ -101,13 +73,12 @@ class AlignmentSearchWindowTest : public QObject {
     }
 
     void ClusteringCorrectsTheWordSize() {
-        QVERIFY(window_->Tools().Show("c5"));
-        QWidget* panel = window_->Tools().Panel("c5");
-        auto* word = panel->findChild<QLineEdit*>("wSize");
+        QVERIFY(ShowPanel("c5"));
+        auto* word = Child<QLineEdit>("wSize");
         word->setText("0");
-        QVERIFY(ClickAndWait(panel->findChild<QPushButton*>("RunClustering")));
+        QVERIFY(Click("RunClustering", 10000));
         QCOMPARE(word->text(), QString("10"));
-        QCOMPARE(panel->findChild<QLineEdit*>("fSize")->text(), QString("15"));
+        QCOMPARE(Child<QLineEdit>("fSize")->text(), QString("15"));
     }
 };
 

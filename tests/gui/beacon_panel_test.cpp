@@ -5,47 +5,20 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
-#include "gui/long_task.hpp"
-#include "gui/main_window.hpp"
-#include "gui/report_viewer.hpp"
 #include "gui/tool_panels.hpp"
+#include "gui/window_fixture.hpp"
 
-using amplora::gui::LongTask;
-using amplora::gui::MainWindow;
-using amplora::gui::ReportViewer;
-
-class BeaconPanelTest : public QObject {
+class BeaconPanelTest : public QObject, amplora::gui::testing::WindowFixture {
     Q_OBJECT
-
-  private:
-    MainWindow* window_ = nullptr;
-    QWidget* panel_ = nullptr;
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    template <typename T>
-    T* Child(const char* name) const {
-        return panel_->findChild<T*>(name);
-    }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        window_ = new MainWindow;
-        window_->Settings().preferences.OutputFileName = dir_->filePath("result.txt").toStdString();
-        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(
-            ">target\ntgagcatcaagtacctgacatcgaatgcgtttacgcaagtctgacctgatgcaacgtca\n");
-        window_->InterpretNow();
-        window_->show();
-        QVERIFY(window_->Tools().Show("c7"));
-        panel_ = window_->Tools().Panel("c7");
-        QVERIFY(panel_ != nullptr && panel_->isVisible());
+        OpenWindow(">target\ntgagcatcaagtacctgacatcgaatgcgtttacgcaagtctgacctgatgcaacgtca\n");
+        QVERIFY(ShowPanel("c7"));
     }
-    void cleanup() { delete window_; }
+    void cleanup() { CloseWindow(); }
 
     void NativeSwitchSetsTheStem() {
         auto* stem = Child<QLineEdit>("BeconStem");
@@ -69,12 +42,10 @@ class BeaconPanelTest : public QObject {
     void RunCorrectsTheBoxesAndReports() {
         Child<QLineEdit>("BeconLength")->setText("5");
         Child<QLineEdit>("TmBeacon")->setText("90");
-        QSignalSpy ended(&window_->Tasks(), &LongTask::Ended);
-        QTest::mouseClick(Child<QPushButton>("RunBecon"), Qt::LeftButton);
-        QVERIFY(ended.wait(5000));
+        QVERIFY(Click("RunBecon"));
         QCOMPARE(Child<QLineEdit>("BeconLength")->text(), QString("20"));
         QCOMPARE(Child<QLineEdit>("TmBeacon")->text(), QString("58"));
-        auto* viewer = window_->findChild<ReportViewer*>();
+        auto* viewer = Viewer();
         QVERIFY(viewer != nullptr);
         QVERIFY(viewer->Text().contains("Molecular Beacon Design Results"));
         QVERIFY(viewer->Text().contains(" beacons"));

@@ -8,55 +8,27 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
-#include "gui/long_task.hpp"
-#include "gui/main_window.hpp"
-#include "gui/report_viewer.hpp"
-#include "gui/tool_panels.hpp"
+#include "gui/window_fixture.hpp"
 
-using amplora::gui::LongTask;
-using amplora::gui::MainWindow;
 using amplora::gui::ReportViewer;
 
-class PrimerListPanelTest : public QObject {
+class PrimerListPanelTest : public QObject, amplora::gui::testing::WindowFixture {
     Q_OBJECT
 
   private:
-    MainWindow* window_ = nullptr;
-    QWidget* panel_ = nullptr;
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    template <typename T>
-    T* Child(const char* name) const {
-        return panel_->findChild<T*>(name);
-    }
     // Presses "Run" and returns the report window it opened.
-    ReportViewer* Run() {
-        QSignalSpy ended(&window_->Tasks(), &LongTask::Ended);
-        QTest::mouseClick(Child<QPushButton>("RunPrimerList"), Qt::LeftButton);
-        if (!ended.wait(5000)) return nullptr;
-        return window_->findChild<ReportViewer*>();
-    }
+    ReportViewer* Run() { return Click("RunPrimerList") ? Viewer() : nullptr; }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        window_ = new MainWindow;
-        auto& preferences = window_->Settings().preferences;
-        preferences.OutputFileName = dir_->filePath("result.txt").toStdString();
-        preferences.XmlFileName = dir_->filePath("result.xml").toStdString();
-        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(
-            ">p1f\nagcgtcagtacgatcgacgt\n>p1r\ngcatgcgttagacgtcgatc\n>p2f\ngaattcgaattcgaattc\n");
-        window_->show();
-        QVERIFY(window_->Tools().Show("c4"));
-        panel_ = window_->Tools().Panel("c4");
-        QVERIFY(panel_ != nullptr && panel_->isVisible());
+        OpenWindow(
+            ">p1f\nagcgtcagtacgatcgacgt\n>p1r\ngcatgcgttagacgtcgatc\n>p2f\ngaattcgaattcgaattc\n",
+            false);
+        QVERIFY(ShowPanel("c4"));
     }
-    void cleanup() { delete window_; }
+    void cleanup() { CloseWindow(); }
 
     void ListBoxNamesTheLoadedPrimers() {
         auto* list = Child<QListWidget>("List1");

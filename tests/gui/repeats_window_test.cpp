@@ -1,57 +1,39 @@
 // The "Repeat Search" window: its tree shows one panel at a time, boxes are corrected when
 // their editing ends, a search on the example draws the overview, and the picture and the
 // database menus work.
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
-#include <memory>
 
-#include "gui/long_task.hpp"
-#include "gui/main_window.hpp"
 #include "gui/repeats_picture.hpp"
 #include "gui/repeats_window.hpp"
-#include "gui/report_viewer.hpp"
+#include "gui/window_fixture.hpp"
 
-using amplora::gui::LongTask;
-using amplora::gui::MainWindow;
 using amplora::gui::RepeatsPicture;
 using amplora::gui::RepeatsWindow;
-using amplora::gui::ReportViewer;
 
-class RepeatsWindowTest : public QObject {
+class RepeatsWindowTest : public QObject, amplora::gui::testing::WindowFixture {
     Q_OBJECT
 
   private:
-    MainWindow* window_ = nullptr;
     RepeatsWindow* repeats_ = nullptr;
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    template <typename T>
-    T* Child(const char* name) const {
-        return repeats_->findChild<T*>(name);
-    }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        window_ = new MainWindow;
-        auto& preferences = window_->Settings().preferences;
-        preferences.OutputFileName = dir_->filePath("result.txt").toStdString();
-        preferences.XmlFileName = dir_->filePath("result.xml").toStdString();
-        window_->show();
+        OpenWindow({}, false);
         window_->findChild<QAction*>("mnuRepeats")->trigger();
         repeats_ = window_->findChild<RepeatsWindow*>("Repeats");
+        panel_ = repeats_;
         QVERIFY(repeats_ != nullptr && repeats_->isVisible());
         QCOMPARE(repeats_->windowTitle(), QString("Repeat Search"));
     }
-    void cleanup() { delete window_; }
+    void cleanup() { CloseWindow(); }
 
     void EachNodeShowsOnlyItsPanel() {
         auto* tree = Child<QTreeWidget>("TreeView1");
@@ -107,12 +89,9 @@ class RepeatsWindowTest : public QObject {
         window_->findChild<QAction*>("mnuFileExample")->trigger();
         window_->InterpretNow();
         Child<QLineEdit>("Simylar")->setText("3");
-        QSignalSpy ended(&window_->Tasks(), &LongTask::Ended);
-        QTest::mouseClick(Child<QPushButton>("Analysis"), Qt::LeftButton);
-        QVERIFY(ended.wait(60000));
-        QCOMPARE(ended.at(0).at(0).toBool(), true);
+        QVERIFY(Click("Analysis", 60000));
         QCOMPARE(Child<QLineEdit>("Simylar")->text(), QString("80"));
-        auto* viewer = window_->findChild<ReportViewer*>();
+        auto* viewer = Viewer();
         QVERIFY(viewer != nullptr);
         QVERIFY(viewer->Text().contains("Minimal Local Similarity (%)= 75 "));
         const auto& picture = Child<RepeatsPicture>("Picture1")->Picture();

@@ -8,59 +8,30 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
-#include "gui/long_task.hpp"
-#include "gui/main_window.hpp"
-#include "gui/report_viewer.hpp"
-#include "gui/tool_panels.hpp"
+#include "gui/window_fixture.hpp"
 
-using amplora::gui::LongTask;
-using amplora::gui::MainWindow;
-using amplora::gui::ReportViewer;
-
-class RestrictionPanelTest : public QObject {
+class RestrictionPanelTest : public QObject, amplora::gui::testing::WindowFixture {
     Q_OBJECT
 
   private:
-    MainWindow* window_ = nullptr;
-    QWidget* panel_ = nullptr;
-    std::unique_ptr<QTemporaryDir> dir_;
-
-    template <typename T>
-    T* Child(const char* name) const {
-        T* child = panel_->findChild<T*>(name);
-        if (child == nullptr) qFatal("no %s", name);
-        return child;
-    }
     QCheckBox* Box(const char* name) const { return Child<QCheckBox>(name); }
     // Presses "Run" and returns the map's text.
     QString Run() {
-        QSignalSpy ended(&window_->Tasks(), &LongTask::Ended);
-        QTest::mouseClick(Child<QPushButton>("RunEnzymes"), Qt::LeftButton);
-        if (!ended.wait(5000)) return "(no map)";
-        auto* viewer = window_->findChild<ReportViewer*>();
+        if (!Click("RunEnzymes")) return "(no map)";
+        auto* viewer = Viewer();
         return viewer != nullptr ? viewer->Text() : "(no viewer)";
     }
 
   private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        window_ = new MainWindow;
-        window_->Settings().preferences.OutputFileName = dir_->filePath("result.txt").toStdString();
+        requireChildren_ = true;
+        OpenWindow(">one\ngaattcaagcttgaattcgacgtc\n");
         window_->ReportPreferences().ShowInfo = false;
-        window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(
-            ">one\ngaattcaagcttgaattcgacgtc\n");
-        window_->InterpretNow();
-        window_->show();
-        QVERIFY(window_->Tools().Show("c6"));
-        panel_ = window_->Tools().Panel("c6");
-        QVERIFY(panel_ != nullptr && panel_->isVisible());
+        QVERIFY(ShowPanel("c6"));
     }
-    void cleanup() { delete window_; }
+    void cleanup() { CloseWindow(); }
 
     void MinCheckEnablesTheLengthList() {
         auto* list = Child<QComboBox>("EnzymeLengthList");
@@ -106,7 +77,7 @@ class RestrictionPanelTest : public QObject {
         QVERIFY(map.contains("\nHindIII  AAGCTT   :   7\n"));
         QVERIFY(!map.contains("EcoRI"));  // two sites
         QVERIFY(map.contains("\nNoncutters:  Acc65I "));
-        QCOMPARE(window_->findChild<ReportViewer*>()->windowTitle(), QString("Restriction"));
+        QCOMPARE(Viewer()->windowTitle(), QString("Restriction"));
     }
 
     void RunWithATypedSiteAndACircularSequence() {
@@ -123,7 +94,7 @@ class RestrictionPanelTest : public QObject {
     void ATypedSiteLastsOneRun() {
         Child<QLineEdit>("EnzymeInput")->setText("gaattc");
         QVERIFY(Run().contains("\nInput  GAATTC   :   1  13\n"));
-        delete window_->findChild<ReportViewer*>();
+        delete Viewer();
         Child<QLineEdit>("EnzymeInput")->clear();
         Box("MinCheck")->click();
         Child<QComboBox>("EnzymeLengthList")->setCurrentIndex(2);  // class 6
@@ -137,9 +108,9 @@ class RestrictionPanelTest : public QObject {
         window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(">few\ngatcgatc");
         window_->InterpretNow();
         QVERIFY(Run().contains("\nInput  GATC   :   1  5"));
-        auto* shown = window_->findChild<ReportViewer*>()->findChild<QPlainTextEdit*>("ReportText");
+        auto* shown = Viewer()->findChild<QPlainTextEdit*>("ReportText");
         QCOMPARE(shown->lineWrapMode(), QPlainTextEdit::NoWrap);
-        delete window_->findChild<ReportViewer*>();
+        delete Viewer();
 
         // 3,000 positions on one line: wrapped at the window's width, so it scrolls freely.
         window_->findChild<QPlainTextEdit*>("DNA")->setPlainText(">many\n" +
@@ -147,7 +118,7 @@ class RestrictionPanelTest : public QObject {
         window_->InterpretNow();
         const QString map = Run();
         QVERIFY(map.contains("  11997\n"));
-        shown = window_->findChild<ReportViewer*>()->findChild<QPlainTextEdit*>("ReportText");
+        shown = Viewer()->findChild<QPlainTextEdit*>("ReportText");
         QCOMPARE(shown->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     }
 
