@@ -4,7 +4,7 @@
 # Included by the project: amplora_enzyme_table(<target>) generates
 # restriction/enzyme_rows.inc in the build tree whenever the data file changes and adds it
 # to <target>'s include path. Run as a script (-P) with ROWS and OUTPUT set, it writes the
-# initializer rows { "Name", "site", SiteLength, EndType }.
+# initializer rows { "Name", "site", SiteLength, CutEnds{EndType} }.
 if(CMAKE_SCRIPT_MODE_FILE)
   file(STRINGS "${ROWS}" lines)
   set(text "// Generated from ${ROWS}; do not edit.\n")
@@ -20,7 +20,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     list(GET fields 1 site)
     list(GET fields 2 endType)
     list(GET fields 3 lengthClass)
-    string(APPEND text "{\"${name}\", \"${site}\", ${lengthClass}, ${endType}},\n")
+    string(APPEND text "{\"${name}\", \"${site}\", ${lengthClass}, CutEnds{${endType}}},\n")
   endforeach()
   file(WRITE "${OUTPUT}.tmp" "${text}")
   file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -51,7 +51,8 @@ std::string EnzymeList() {
     std::string text;
     for (const restriction::EnzymeRecord& row : restriction::EnzymeTable()) {
         text += std::string(row.Name) + '\t' + std::string(row.Site) + '\t' +
-                std::to_string(row.EndType) + '\t' + std::to_string(row.SiteLength) + "\r\n";
+                std::to_string(static_cast<int>(row.EndType)) + '\t' +
+                std::to_string(row.SiteLength) + "\r\n";
     }
     return text;
 }

@@ -27,9 +27,18 @@ std::string TypedSite(std::string_view input, std::string& note) {
     return site;
 }
 
-bool EndTypeTicked(const RestrictionOptions& options, int32_t endType) {
-    return (endType == 1 && options.Over5Check) || (endType == 2 && options.Over3Check) ||
-           (endType == 3 && options.BluntCheck);
+bool EndTypeTicked(const RestrictionOptions& options, CutEnds ends) {
+    switch (ends) {
+        case CutEnds::Overhang5:
+            return options.Over5Check;
+        case CutEnds::Overhang3:
+            return options.Over3Check;
+        case CutEnds::Blunt:
+            return options.BluntCheck;
+        case CutEnds::BothSides:
+            return false;
+    }
+    return false;
 }
 
 bool BoxesSelect(const RestrictionOptions& options, const EnzymeRecord& row) {

@@ -10,9 +10,9 @@ struct RestrictionOptions {
     std::string EnzymeInput;       // `EnzymeInput`: a site typed by the user
     bool MinCheck = false;         // "Minimum site length ": filter by length class
     int32_t lengthClass = 6;       // `EnzymeLengthList`: item index + 4, used with MinCheck
-    bool Over5Check = false;       // "5' overhang ": end type 1
-    bool Over3Check = false;       // "3' overhang ": end type 2
-    bool BluntCheck = false;       // "blunt": end type 3
+    bool Over5Check = false;       // "5' overhang ": CutEnds::Overhang5
+    bool Over3Check = false;       // "3' overhang ": CutEnds::Overhang3
+    bool BluntCheck = false;       // "blunt": CutEnds::Blunt
     bool AllEnzymesCheck = false;  // "All type II restriction enzymes"
     bool NotCutCheck = false;      // "Enzymes not cutting ": append the non-cutter list
     bool OneCutCheck = false;      // "Enzymes cutting once ": only enzymes with one site

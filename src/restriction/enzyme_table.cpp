@@ -22,7 +22,11 @@ constexpr bool RowsAreValid() {
             if (!IsSiteLetter(c)) return false;
         }
         if (row.SiteLength < 4 || row.SiteLength > 8) return false;
-        if (row.EndType < 1 || row.EndType > 4) return false;
+        const auto ends = static_cast<int>(row.EndType);
+        if (ends < static_cast<int>(CutEnds::Overhang5) ||
+            ends > static_cast<int>(CutEnds::BothSides)) {
+            return false;
+        }
         if (i > 0 && kRows[i - 1].Name > row.Name) return false;
     }
     return true;

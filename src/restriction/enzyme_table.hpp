@@ -5,6 +5,15 @@
 
 namespace amplora::restriction {
 
+// The ends a cut leaves; the numbers are those of the table's data file and of
+// `amplora restrict --list`.
+enum class CutEnds : uint8_t {
+    Overhang5 = 1,  // a 5' overhang
+    Overhang3 = 2,  // a 3' overhang
+    Blunt = 3,
+    BothSides = 4,  // other: the enzyme cuts on both sides of its site
+};
+
 // One type II restriction enzyme of the built-in table.
 struct EnzymeRecord {
     std::string_view Name;  // as printed in the map, mixed case ("EcoRI")
@@ -12,9 +21,7 @@ struct EnzymeRecord {
     // The length class 4..8 used by the length filter. Stored, not computed: it differs from
     // the site's specific letters for some rows (BbvCI, Bme1390I, BseMI, I-SceI, ...).
     uint8_t SiteLength = 0;
-    // The ends the cut leaves: 1 a 5' overhang, 2 a 3' overhang, 3 blunt, 4 other (cuts on
-    // both sides of the site).
-    uint8_t EndType = 0;
+    CutEnds EndType = CutEnds::Blunt;  // the ends the cut leaves
 };
 
 // The number of built-in enzymes.

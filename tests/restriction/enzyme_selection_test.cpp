@@ -34,7 +34,7 @@ TEST(SelectEnzymesTest, TheBoxesChooseByLengthClassAndEndType) {
     options.BluntCheck = true;
     const auto sixBlunt = Names(SelectEnzymes(options));
     EXPECT_EQ(sixBlunt, RowsWhere([](const EnzymeRecord& row) {
-                  return row.SiteLength == 6 && row.EndType == 3;
+                  return row.SiteLength == 6 && row.EndType == CutEnds::Blunt;
               }));
     EXPECT_EQ(sixBlunt.front(), "AfeI");
     EXPECT_EQ(sixBlunt.at(1), "AleI");
@@ -42,7 +42,7 @@ TEST(SelectEnzymesTest, TheBoxesChooseByLengthClassAndEndType) {
     // Unticked "Minimum site length ": no length filter (the class is not 0).
     options.MinCheck = false;
     EXPECT_EQ(Names(SelectEnzymes(options)),
-              RowsWhere([](const EnzymeRecord& row) { return row.EndType == 3; }));
+              RowsWhere([](const EnzymeRecord& row) { return row.EndType == CutEnds::Blunt; }));
 
     // Every end-type box ticked: all rows but the two of end type 4.
     options.Over5Check = options.Over3Check = true;
@@ -107,8 +107,9 @@ TEST(SelectEnzymesTest, ARefusedTypedSiteLeavesTheBoxesInCharge) {
         options.NotCutCheck = true;
         const EnzymeSelection selection = SelectEnzymes(options);
         EXPECT_EQ(selection.note, c.note) << c.input;
-        EXPECT_EQ(selection.enzymes.size(),
-                  RowsWhere([](const EnzymeRecord& row) { return row.EndType == 1; }).size())
+        EXPECT_EQ(selection.enzymes.size(), RowsWhere([](const EnzymeRecord& row) {
+                                                return row.EndType == CutEnds::Overhang5;
+                                            }).size())
             << c.input;
         EXPECT_TRUE(selection.nonCutters) << c.input;
     }

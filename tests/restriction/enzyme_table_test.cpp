@@ -41,16 +41,24 @@ TEST(EnzymeTableTest, HoldsEveryRowInCodeOrder) {
 TEST(EnzymeTableTest, TellingRowsAsStored) {
     struct Row {
         std::string_view name, site;
-        int endType, siteLength;
+        CutEnds endType;
+        int siteLength;
     };
     const Row rows[] = {
-        {"EcoRI", "gaattc", 1, 6},      {"AatII", "gacgtc", 1, 6},
-        {"AfeI", "agcgct", 3, 6},       {"Alw21I", "gwgcwc", 2, 6},
-        {"AvaI", "crcgyg", 1, 6},       {"BglI", "gccnnnnnggc", 2, 6},
-        {"BaeI", "acnnnngtarc", 3, 7},  {"BplI", "gagnnnnnctc", 4, 6},
-        {"PpiI", "gaacnnnnnctc", 4, 6}, {"Bme1390I", "ccngg", 1, 5},
-        {"BbvCI", "cctcagg", 1, 6},     {"BseMI", "gcaatg", 2, 5},
-        {"Nb.Bpu10I", "gctnagg", 1, 6}, {"I-SceI", "tagggataacagggtaat", 2, 8},
+        {"EcoRI", "gaattc", CutEnds::Overhang5, 6},
+        {"AatII", "gacgtc", CutEnds::Overhang5, 6},
+        {"AfeI", "agcgct", CutEnds::Blunt, 6},
+        {"Alw21I", "gwgcwc", CutEnds::Overhang3, 6},
+        {"AvaI", "crcgyg", CutEnds::Overhang5, 6},
+        {"BglI", "gccnnnnnggc", CutEnds::Overhang3, 6},
+        {"BaeI", "acnnnngtarc", CutEnds::Blunt, 7},
+        {"BplI", "gagnnnnnctc", CutEnds::BothSides, 6},
+        {"PpiI", "gaacnnnnnctc", CutEnds::BothSides, 6},
+        {"Bme1390I", "ccngg", CutEnds::Overhang5, 5},
+        {"BbvCI", "cctcagg", CutEnds::Overhang5, 6},
+        {"BseMI", "gcaatg", CutEnds::Overhang3, 5},
+        {"Nb.Bpu10I", "gctnagg", CutEnds::Overhang5, 6},
+        {"I-SceI", "tagggataacagggtaat", CutEnds::Overhang3, 8},
     };
     for (const Row& want : rows) {
         SCOPED_TRACE(want.name);
@@ -75,7 +83,7 @@ TEST(EnzymeTableTest, LengthClassEightAndEndTypeFour) {
     for (std::string_view name : {"AscI", "AsiSI", "I-SceI", "NotI", "SfiI"}) {
         EXPECT_NE(std::find(eight.begin(), eight.end(), name), eight.end()) << name;
     }
-    EXPECT_EQ(NamesWhere([](const EnzymeRecord& row) { return row.EndType == 4; }),
+    EXPECT_EQ(NamesWhere([](const EnzymeRecord& row) { return row.EndType == CutEnds::BothSides; }),
               (std::vector<std::string_view>{"BplI", "PpiI"}));
 }
 
