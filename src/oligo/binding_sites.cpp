@@ -56,12 +56,12 @@ const std::vector<BindingSite>& BindingSiteFinder::Find(std::string_view primer,
 
 // Direct strand: the 3' end of the primer is at the right of each laid part.
 void BindingSiteFinder::FindDirect(const LaidOligo& primer) {
-    FindExactCopies(primer.text, 1);
+    FindExactCopies(primer.text, SiteStrand::Direct);
     const int lp = static_cast<int>(primer.text.size());
     for (int s = lp - 6; s >= 1 && !Full(); --s) {
         ForEachUnmarkedSeed(primer.text, s, [&](int q) {
             const int b = q - s + 1;
-            BindingSite site{1, 1, b, lp, 0, false};
+            BindingSite site{SiteStrand::Direct, 1, b, lp, 0, false};
             if (b < 1) {
                 site.primerStart = 2 - b;
                 site.templateStart = 1;
@@ -80,12 +80,12 @@ void BindingSiteFinder::FindDirect(const LaidOligo& primer) {
 // of each laid part, and a part hanging over the template's start keeps its length (the
 // positions before the template are mismatches).
 void BindingSiteFinder::FindComplementary(const LaidOligo& antiPrimer) {
-    FindExactCopies(antiPrimer.text, 2);
+    FindExactCopies(antiPrimer.text, SiteStrand::Complementary);
     const int lp = static_cast<int>(antiPrimer.text.size());
     for (int s = 1; s <= lp - 6 && !Full(); ++s) {
         ForEachUnmarkedSeed(antiPrimer.text, s, [&](int q) {
             const int b = q - s + 1;
-            BindingSite site{2, 1, b, lp, 0, false};
+            BindingSite site{SiteStrand::Complementary, 1, b, lp, 0, false};
             if (b + lp >= lt_) {
                 const int remaining = lt_ - b + 1;
                 if (remaining <= kSeedLength) return true;
@@ -98,7 +98,7 @@ void BindingSiteFinder::FindComplementary(const LaidOligo& antiPrimer) {
 }
 
 // Every copy starts with the oligo's first seed.
-void BindingSiteFinder::FindExactCopies(std::string_view oligo, int32_t strand) {
+void BindingSiteFinder::FindExactCopies(std::string_view oligo, SiteStrand strand) {
     const int lp = static_cast<int>(oligo.size());
     if (Full()) return;
     index_.ForEach(oligo.substr(0, kSeedLength), [&](size_t q) {

@@ -11,13 +11,17 @@
 
 namespace amplora::oligo {
 
+// Where a binding primer lies.
+enum class SiteStrand : int32_t {
+    Direct = 1,         // the primer's own sequence lies on the given strand
+    Complementary = 2,  // its reverse complement does (the primer binds the given strand)
+};
+
 // One place a primer binds a template, as the seeded search lays it.
 struct BindingSite {
-    // 1: the primer's own sequence lies on the given strand; 2: its reverse complement does
-    // (the primer binds the given strand).
-    int32_t strand = 1;
-    // 1-based first position of the laid part in the laid oligo: the primer for strand 1, its
-    // reverse complement for strand 2.
+    SiteStrand strand = SiteStrand::Direct;
+    // 1-based first position of the laid part in the laid oligo: the primer on the direct
+    // strand, its reverse complement on the complementary one.
     int32_t primerStart = 1;
     // 1-based first template position of the laid part; below 1 where the laid oligo hangs
     // over the template's start (those positions count as mismatches).
@@ -47,7 +51,7 @@ class BindingSiteFinder {
   public:
     explicit BindingSiteFinder(const SeedIndex& templ);
 
-    // The sites of `primer`, strand 1 and then strand 2, in the order they are found; with a
+    // The sites of `primer`, direct strand first, in the order they are found; with a
     // `limit`, the search stops once that many are found (for callers that only ask whether a
     // primer binds more than so many times). The list is overwritten by the next call.
     const std::vector<BindingSite>& Find(std::string_view primer, const SiteRules& rules,
@@ -66,7 +70,7 @@ class BindingSiteFinder {
 
     void FindDirect(const LaidOligo& primer);
     void FindComplementary(const LaidOligo& antiPrimer);
-    void FindExactCopies(std::string_view oligo, int32_t strand);
+    void FindExactCopies(std::string_view oligo, SiteStrand strand);
     template <typename Visit>
     void ForEachUnmarkedSeed(std::string_view oligo, int s, Visit visit);
     bool Marked(int q) const;

@@ -18,7 +18,7 @@ constexpr int32_t kAnyLimit = 10001;  // products of any two primers are shorter
 class SitesByPosition {
   public:
     SitesByPosition(const std::vector<SiteRecord>& sites, int32_t begin, int32_t end,
-                    int32_t strand) {
+                    oligo::SiteStrand strand) {
         for (int32_t i = begin; i < end; ++i) {
             if (sites[i].strand == strand) byPosition_.emplace_back(sites[i].position, i);
         }
@@ -56,20 +56,22 @@ class ProductFinder {
         : sites_(sites), primers_(primers), out_(out) {}
 
     // Products of site `first` with the sites of `partners` lying on its other strand
-    // downstream (first on strand 1) or upstream (first on strand 2), in site order.
-    void Partners(int32_t first, const SitesByPosition& strand1, const SitesByPosition& strand2,
-                  int32_t limit) {
+    // downstream (first on the direct strand) or upstream (first on the complementary one), in
+    // site order.
+    void Partners(int32_t first, const SitesByPosition& direct,
+                  const SitesByPosition& complementary, int32_t limit) {
         const SiteRecord& s = sites_[first];
+        const bool onDirect = s.strand == oligo::SiteStrand::Direct;
         candidates_.clear();
-        if (s.strand == 1) {
-            strand2.Between(s.position, int64_t{s.position} + limit, candidates_);
+        if (onDirect) {
+            complementary.Between(s.position, int64_t{s.position} + limit, candidates_);
         } else {
-            strand1.Between(int64_t{s.position} - limit, s.position, candidates_);
+            direct.Between(int64_t{s.position} - limit, s.position, candidates_);
         }
         std::sort(candidates_.begin(), candidates_.end());
         for (int32_t other : candidates_) {
-            const int32_t up = s.strand == 1 ? first : other;
-            const int32_t down = s.strand == 1 ? other : first;
+            const int32_t up = onDirect ? first : other;
+            const int32_t down = onDirect ? other : first;
             const int32_t size = Size(sites_[up], sites_[down]);
             if (size < limit) out_.push_back({up, down, size});
         }
@@ -135,10 +137,12 @@ std::vector<PcrProduct> FindProducts(const std::vector<SiteRecord>& sites,
     ProductFinder finder(sites, primers, products);
     const int32_t n = static_cast<int32_t>(sites.size());
     if (!rfOnly) {
-        const SitesByPosition none(sites, 0, 0, 1);
-        const SitesByPosition strand2(sites, 0, n, 2);
+        const SitesByPosition none(sites, 0, 0, oligo::SiteStrand::Direct);
+        const SitesByPosition complementary(sites, 0, n, oligo::SiteStrand::Complementary);
         for (int32_t i = 0; i < n; ++i) {
-            if (sites[i].strand == 1) finder.Partners(i, none, strand2, kAnyLimit);
+            if (sites[i].strand == oligo::SiteStrand::Direct) {
+                finder.Partners(i, none, complementary, kAnyLimit);
+            }
         }
         return products;
     }
@@ -149,11 +153,12 @@ std::vector<PcrProduct> FindProducts(const std::vector<SiteRecord>& sites,
         for (size_t b = 0; b < primers.size(); ++b) {
             if (b == a || primers[b].Title != partner) continue;
             const auto [bFirst, bEnd] = ranges[b + 1];
-            const SitesByPosition strand1(sites, bFirst, bEnd, 1);
-            const SitesByPosition strand2(sites, bFirst, bEnd, 2);
+            const SitesByPosition direct(sites, bFirst, bEnd, oligo::SiteStrand::Direct);
+            const SitesByPosition complementary(sites, bFirst, bEnd,
+                                                oligo::SiteStrand::Complementary);
             const auto [aFirst, aEnd] = ranges[a + 1];
             for (int32_t i = aFirst; i < aEnd; ++i) {
-                finder.Partners(i, strand1, strand2, kPairLimit);
+                finder.Partners(i, direct, complementary, kPairLimit);
             }
         }
     }

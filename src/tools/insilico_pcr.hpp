@@ -18,10 +18,11 @@ struct InSilicoParameters {
     bool RFTest = false;    // "Restrict analysis to F/R primer pairs"
 };
 
-// A PCR product: a strand-1 site and a strand-2 site downstream of it, facing each other.
+// A PCR product: a direct-strand site and a complementary-strand site downstream of it, facing each
+// other.
 struct PcrProduct {
-    int32_t upstream = 0;    // index of the strand-1 site in the sequence's sites
-    int32_t downstream = 0;  // index of the strand-2 site
+    int32_t upstream = 0;    // index of the direct-strand site in the sequence's sites
+    int32_t downstream = 0;  // index of the complementary-strand site
     int32_t size = 0;        // bases, both primers included
 };
 
@@ -54,10 +55,10 @@ std::string PrimerListStatus(const std::vector<ListedPrimer>& primers);
 bool HasForwardReversePair(const std::vector<ListedPrimer>& primers);
 
 // The products of one sequence's sites. With `rfOnly`, a forward primer's site and its reverse
-// partner's site, in either order, up to 5000 bases; otherwise any strand-1 site and any
-// strand-2 site downstream, up to 10000 bases. Size: from the strand-1 site's start to the
-// end of the strand-2 site's whole primer, plus the strand-1 primer's bases not laid on the
-// template. Listed in the order of the first site, then of the second.
+// partner's site, in either order, up to 5000 bases; otherwise any direct-strand site and any
+// complementary-strand site downstream, up to 10000 bases. Size: from the direct-strand site's
+// start to the end of the complementary-strand site's whole primer, plus the direct-strand primer's
+// bases not laid on the template. Listed in the order of the first site, then of the second.
 std::vector<PcrProduct> FindProducts(const std::vector<SiteRecord>& sites,
                                      const std::vector<ListedPrimer>& primers, bool rfOnly);
 

@@ -15,7 +15,7 @@ using report::LinePrinter;
 const std::string kRule(81, '_');
 
 const char* Arrow(const SiteRecord& site) {
-    return site.strand == 1 ? "->" : "<=";
+    return site.strand == oligo::SiteStrand::Direct ? "->" : "<=";
 }
 
 std::string Span(const SiteRecord& site) {
@@ -34,7 +34,7 @@ void SiteBlock(LinePrinter& p, const SiteRecord& site, int32_t number, bool numb
     p.Text(" 5'-").Line(site.templatePart);
     p.Text("Position: ").Line(Span(site));
     p.EndLine();
-    if (site.strand == 1) {
+    if (site.strand == oligo::SiteStrand::Direct) {
         p.Text("  ").Text(site.primerPart).Line("->");
         p.Text("  ").Line(site.pairLine);
         p.Text("  ").Line(site.templatePart);

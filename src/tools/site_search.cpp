@@ -64,8 +64,8 @@ std::vector<SiteRecord> SiteSearch(std::string_view templ, const std::vector<Lis
         const std::string anti = seq::StrandConvert(primer, seq::kAntiReverse);
         for (const oligo::BindingSite& site : finder.Find(primer, siteRules)) {
             records.push_back(MakeRecord(static_cast<int32_t>(p + 1),
-                                         site.strand == 1 ? primer : anti, text, site, shift,
-                                         conditions));
+                                         site.strand == oligo::SiteStrand::Direct ? primer : anti,
+                                         text, site, shift, conditions));
         }
     }
     return records;

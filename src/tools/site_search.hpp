@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "oligo/binding_sites.hpp"
 #include "oligo/reaction_conditions.hpp"
 #include "tools/listed_primer.hpp"
 
@@ -13,17 +14,17 @@ namespace amplora::tools {
 struct SiteRecord {
     int32_t primer = 0;      // 1-based index in the primer list
     int32_t similarity = 0;  // whole percent; 100 for an exact copy
-    // The aligned part of the primer (strand 2: of its reverse complement) and the template
-    // part under it (a blank where the primer hangs over the template's start).
+    // The aligned part of the primer (complementary strand: of its reverse complement) and the
+    // template part under it (a blank where the primer hangs over the template's start).
     std::string primerPart;
     std::string templatePart;
     std::string pairLine;  // "|" where the two parts agree, a blank elsewhere
     // 1-based start of the template part. On a circular template it counts from the
     // template's own first base, so a site across the origin starts at 0 or below.
     int32_t position = 0;
-    // 1: the primer's sequence lies on the given strand ("->"); 2: on the complementary
-    // strand ("<=").
-    int32_t strand = 1;
+    // Direct: the primer's sequence lies on the given strand ("->"); Complementary: on the
+    // complementary strand ("<=").
+    oligo::SiteStrand strand = oligo::SiteStrand::Direct;
     float tm = 0;  // °C, DuplexTm of the primer part on the template part
 
     // The last template position of the site.

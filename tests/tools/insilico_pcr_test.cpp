@@ -42,8 +42,8 @@ TEST(InSilicoPcr, ProductSizeOnEitherStrand) {
             const SiteRecord& up = s.sites[static_cast<size_t>(s.products[0].upstream)];
             const SiteRecord& down = s.sites[static_cast<size_t>(s.products[0].downstream)];
             EXPECT_EQ(s.products[0].size, 100);
-            EXPECT_EQ(up.strand, 1);
-            EXPECT_EQ(down.strand, 2);
+            EXPECT_EQ(up.strand, oligo::SiteStrand::Direct);
+            EXPECT_EQ(down.strand, oligo::SiteStrand::Complementary);
             EXPECT_EQ(down.End() - up.position + 1, 100);
             EXPECT_EQ(up.primer, antisense ? 2 : 1);
         }

@@ -22,12 +22,12 @@ TEST(SiteSearch, OneCopyOnEachStrand) {
         RandomBases(300, 1) + kForward + RandomBases(300, 2) + Anti(kForward) + RandomBases(50, 3);
     const auto sites = Search(templ, kForward);
     ASSERT_EQ(sites.size(), 2u);
-    EXPECT_EQ(sites[0].strand, 1);
+    EXPECT_EQ(sites[0].strand, oligo::SiteStrand::Direct);
     EXPECT_EQ(sites[0].position, 301);
     EXPECT_EQ(sites[0].End(), 320);
     EXPECT_EQ(sites[0].primerPart, kForward);
     EXPECT_EQ(sites[0].pairLine, std::string(20, '|'));
-    EXPECT_EQ(sites[1].strand, 2);
+    EXPECT_EQ(sites[1].strand, oligo::SiteStrand::Complementary);
     EXPECT_EQ(sites[1].position, 621);
     EXPECT_EQ(sites[1].templatePart, Anti(kForward));
     for (const SiteRecord& site : sites) {
