@@ -53,6 +53,39 @@ struct Grown {
     bool keep;
 };
 
+// The forward pass of a seed: letters taken, the tally so far (mismatch tally m of the nucleotide
+// variants, score s of the protein one) and whether the backward pass follows. It reads no
+// coverage, so it holds however much is covered later.
+struct Forward {
+    int64_t length = 0;
+    float m = 0;
+    int64_t s = 0;
+    bool backward = true;
+};
+
+// The pairs left of a seed whose coverage an occurrence waiting to be grown again keeps track
+// of, one bit each.
+constexpr int64_t kTracked = 64;
+
+// Bits from..to of a mask of kTracked bits (clipped to it).
+uint64_t Bits(int64_t from, int64_t to) {
+    from = std::max<int64_t>(from, 0);
+    to = std::min<int64_t>(to, kTracked - 1);
+    if (from > to) return 0;
+    const uint64_t upTo = to == kTracked - 1 ? ~uint64_t{0} : (uint64_t{1} << (to + 1)) - 1;
+    return upTo & ~((uint64_t{1} << from) - 1);
+}
+
+// An occurrence of the current word discarded for its similarity, with what tells whether growing
+// it again can give another string: its forward pass, the letters its backward pass took, and
+// bit j set when A is covered at p1 - 1 - j.
+struct Retry {
+    int64_t p1;
+    Forward forward;
+    int64_t back;
+    uint64_t coveredLeft;
+};
+
 class Grower {
   public:
     Grower(const EngineCall& call, const uint8_t* coverA, const uint8_t* coverB)
@@ -64,8 +97,13 @@ class Grower {
           similarity_(BaseSimilarityTable()),
           scores_(ProteinScoreTable()) {}
 
-    Grown Grow(int64_t p1, int64_t p2) const {
-        return call_.variant == AlignVariant::Protein ? GrowProtein(p1, p2) : GrowDna(p1, p2);
+    Forward GrowForward(int64_t p1, int64_t p2) const {
+        return call_.variant == AlignVariant::Protein ? ForwardProtein(p1, p2) : ForwardDna(p1, p2);
+    }
+    // The string the seed at (p1, p2) grows into, from its forward pass.
+    Grown GrowBackward(int64_t p1, int64_t p2, Forward forward) const {
+        return call_.variant == AlignVariant::Protein ? BackwardProtein(p1, p2, forward)
+                                                      : BackwardDna(p1, p2, forward);
     }
 
   private:
@@ -83,6 +121,7 @@ class Grower {
         return InTable(a) && InTable(b) ? scores_[a * kTableCodes + b] : 0;
     }
     bool BothCovered(int64_t x, int64_t y) const { return coverA_[x] && coverB_[y]; }
+    double PairThreshold() const { return call_.variant == AlignVariant::PurPyr ? 0.0 : 0.4; }
 
     // The backward pass: walks left from the seed until a text start, a pair covered on both
     // sides, or a mismatch that cannot be bridged; returns the letters taken. `take(a, b)` adds
@@ -106,8 +145,10 @@ class Grower {
         return back;
     }
 
-    Grown GrowDna(int64_t p1, int64_t p2) const;
-    Grown GrowProtein(int64_t p1, int64_t p2) const;
+    Forward ForwardDna(int64_t p1, int64_t p2) const;
+    Grown BackwardDna(int64_t p1, int64_t p2, Forward forward) const;
+    Forward ForwardProtein(int64_t p1, int64_t p2) const;
+    Grown BackwardProtein(int64_t p1, int64_t p2, Forward forward) const;
 
     const EngineCall& call_;
     int64_t la_, lb_;
@@ -117,15 +158,13 @@ class Grower {
     const int16_t* scores_;
 };
 
-Grown Grower::GrowDna(int64_t p1, int64_t p2) const {
-    const bool purPyr = call_.variant == AlignVariant::PurPyr;
-    const double pairThreshold = purPyr ? 0.0 : 0.4;
-    float m = 0;
-    int64_t o = purPyr ? 0 : call_.wordSize;
-    bool backward = true;
+Forward Grower::ForwardDna(int64_t p1, int64_t p2) const {
+    const double pairThreshold = PairThreshold();
+    Forward f;
+    int64_t o = call_.variant == AlignVariant::PurPyr ? 0 : call_.wordSize;
     for (;;) {
         if (p2 + o > lb_ || p1 + o > la_) {
-            backward = false;
+            f.backward = false;
             break;
         }
         const int a = A(p1 + o);
@@ -136,17 +175,24 @@ Grown Grower::GrowDna(int64_t p1, int64_t p2) const {
         }
         const float v = Similar(a, b);
         if (v > pairThreshold) {
-            m += v;
+            f.m += v;
             ++o;
         } else if (A(p1 + o + 1) == B(p2 + o + 1)) {
-            m += 1;
+            f.m += 1;
             o += 2;
         } else {
             break;
         }
     }
+    f.length = o;
+    return f;
+}
+
+Grown Grower::BackwardDna(int64_t p1, int64_t p2, Forward forward) const {
+    const double pairThreshold = PairThreshold();
+    float m = forward.m;
     int64_t back = 0;
-    if (backward) {
+    if (forward.backward) {
         back = GrowBack(
             p1, p2,
             [&](int a, int b) {
@@ -158,38 +204,43 @@ Grown Grower::GrowDna(int64_t p1, int64_t p2) const {
             },
             [&] { m += 1; });
     }
-    const int64_t n = o + back;
+    const int64_t n = forward.length + back;
     const bool keep = n > call_.filterLength &&
                       (static_cast<double>(n) - m) / static_cast<double>(n) > call_.threshold;
     return {p1 - back, p2 - back, n, keep};
 }
 
-Grown Grower::GrowProtein(int64_t p1, int64_t p2) const {
-    int64_t s = 0;
+Forward Grower::ForwardProtein(int64_t p1, int64_t p2) const {
+    Forward f;
     int64_t o = call_.wordSize;
-    bool backward = true;
     for (;;) {
         if (p2 + o > lb_ || p1 + o > la_) {
-            backward = false;
+            f.backward = false;
             break;
         }
         const int v = Score(A(p1 + o), B(p2 + o));
         if (v >= 0) {
-            s += v;
+            f.s += v;
             ++o;
             continue;
         }
         if (p1 + o + 1 > la_ || p2 + o + 1 > lb_) {
-            backward = false;
+            f.backward = false;
             break;
         }
         const int w = Score(A(p1 + o + 1), B(p2 + o + 1));
         if (w <= -1) break;
-        s += w;
+        f.s += w;
         o += 2;
     }
+    f.length = o;
+    return f;
+}
+
+Grown Grower::BackwardProtein(int64_t p1, int64_t p2, Forward forward) const {
+    int64_t s = forward.s;
     int64_t back = 0;
-    if (backward) {
+    if (forward.backward) {
         back = GrowBack(
             p1, p2,
             [&](int a, int b) {
@@ -200,7 +251,7 @@ Grown Grower::GrowProtein(int64_t p1, int64_t p2) const {
             },
             [&] { s += 1; });
     }
-    const int64_t n = o + back;
+    const int64_t n = forward.length + back;
     return {p1 - back, p2 - back, n, n > call_.filterLength && s > 0};
 }
 
@@ -321,10 +372,12 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     // after more coverage may keep them. One discarded for its length stays discarded (more
     // coverage only shortens the backward pass), so the restart after a kept string only
     // needs to grow these again.
-    std::vector<int64_t> retry;
+    std::vector<Retry> retry;
     const base::LargeVector<uint32_t>& positions = call.indexA->Positions();
+    Grown lastKept{};
     auto keep = [&](const Grown& g) {
         strings.push_back({g.start1, g.start2, g.length});
+        lastKept = g;
         if (uncovered) {
             const int64_t last = std::min<int64_t>(g.start1 + g.length, la + 2);
             for (int64_t x = std::max<int64_t>(g.start1, 0); x <= last; ++x) {
@@ -335,25 +388,45 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         const int64_t lastB = std::min<int64_t>(g.start2 + g.length, lb + 2);
         std::fill(coverB.begin() + g.start2, coverB.begin() + lastB + 1, uint8_t{1});
     };
+    // Bit j: the text is covered at position `from` - j.
+    auto coveredLeftOf = [](const uint8_t* cover, int64_t from) {
+        uint64_t bits = 0;
+        for (int64_t j = 0; j < kTracked && from - j >= 0; ++j) {
+            if (cover[from - j]) bits |= uint64_t{1} << j;
+        }
+        return bits;
+    };
     // After a kept string at p2 (now covered) the word's search starts again from K + 1:
-    // the earlier occurrences are met again in order.
+    // the earlier occurrences are met again in order. An occurrence is grown again only when a
+    // pair its last backward pass read has become covered on both sides since; otherwise it
+    // would grow into the same string and be discarded again.
     auto restart = [&](int64_t p2) {
-        for (size_t i = 0; i < retry.size();) {
-            const int64_t q = retry[i];
-            if (coveredA[q]) {
-                retry.erase(retry.begin() + static_cast<long>(i));
-                continue;
+        for (bool again = true; again;) {
+            again = false;
+            const int64_t a0 = lastKept.start1;
+            const int64_t a1 = lastKept.start1 + lastKept.length;
+            const uint64_t coveredB = coveredLeftOf(coverB.data(), p2 - 1);
+            size_t kept = 0;
+            for (Retry r : retry) {
+                if (r.p1 >= a0 && r.p1 <= a1) continue;  // its seed is covered now
+                r.coveredLeft |= Bits(r.p1 - 1 - a1, r.p1 - 1 - a0);
+                // After a kept string, the rest waits for the next round, from the first again.
+                const bool changed =
+                    r.back >= kTracked || (r.coveredLeft & coveredB & Bits(0, r.back));
+                if (!again && changed) {
+                    const Grown g = grower.GrowBackward(r.p1, p2, r.forward);
+                    if (g.keep) {
+                        keep(g);
+                        again = true;
+                        continue;
+                    }
+                    if (g.length <= f) continue;
+                    r.back = r.p1 - g.start1;
+                    r.coveredLeft = coveredLeftOf(coveredA, r.p1 - 1);
+                }
+                retry[kept++] = r;
             }
-            const Grown g = grower.Grow(q, p2);
-            if (g.keep) {
-                retry.erase(retry.begin() + static_cast<long>(i));
-                keep(g);
-                i = 0;
-            } else if (g.length <= f) {
-                retry.erase(retry.begin() + static_cast<long>(i));
-            } else {
-                ++i;
-            }
+            retry.resize(kept);
         }
     };
     uint32_t contextB = kNoSeedContext;
@@ -361,15 +434,18 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     // here. `uncoveredP1`: p1 is known to be uncovered.
     auto examine = [&](int64_t p2, uint32_t s, int64_t p1, bool uncoveredP1) {
         if (p1 + f > la) return false;
-        if (!uncoveredP1 && coverB[static_cast<size_t>(p2)] && coveredA[p1]) return true;
         if (call.self && p2 <= p1) return false;
+        // Both tests pass over the occurrence; the letters around it are at hand, its coverage
+        // is far off in memory.
         if (seedContexts && SeedTooShort(contextsA[s], contextB, k, f)) return true;
-        const Grown g = grower.Grow(p1, p2);
+        if (!uncoveredP1 && coverB[static_cast<size_t>(p2)] && coveredA[p1]) return true;
+        const Forward forward = grower.GrowForward(p1, p2);
+        const Grown g = grower.GrowBackward(p1, p2, forward);
         if (g.keep) {
             keep(g);
             restart(p2);
-        } else if (g.length > f && p1 >= k + 1) {
-            retry.push_back(p1);
+        } else if (g.length > f && p1 >= k + 1 && !coveredA[p1]) {
+            retry.push_back({p1, forward, p1 - g.start1, coveredLeftOf(coveredA, p1 - 1)});
         }
         return true;
     };

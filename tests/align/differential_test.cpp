@@ -188,5 +188,37 @@ TEST(LocalAlignDifferential, RepeatSearchOnAGenomePiece) {
     }
 }
 
+// Tandem repeats: strings kept on the way at other occurrences of a word cover letters left of
+// an occurrence waiting to be grown again, so that its backward pass now stops earlier and it is
+// kept.
+TEST(LocalAlignDifferential, CoverageLeftOfAWaitingOccurrence) {
+    const std::string first =
+        "acagaacagaacagaacagaacagaacagaacagaacagaacagaacagaactcctatatatgagtaaagtaagacctaataat"
+        "aataataataataataataataataataataataataatctctctctctctctctctcttaagttgtttgtttgtttgtttgtt"
+        "tgtttgtttgtttgtttgtttgtttgtttgtttgtttgtttgtttgtttgtttgtttgtgacacaaa";
+    const std::string second =
+        "tattttggtaaagtaaacctactaaaataataataatagataataatcataataatagtaataatgtcgctcgctctcatctct"
+        "taagtttttgtttgtttaatcgtttgtctgtatg";
+    ExpectSame(AlignVariant::Dna, first, second, {0, 7, 5, 92.0f, 14}, "tandem repeats");
+}
+
+// Short words on a long text, as a word-5 search of a genome runs: every word occurs many times,
+// thousands of chance strings are kept, and occurrences discarded for their similarity wait to be
+// grown again after each of them.
+TEST(LocalAlignDifferential, ShortWordsOnALongText) {
+    std::mt19937 rng(1105);
+    const std::string_view nucleotides = "acgt";
+    for (int round = 0; round < 3; ++round) {
+        const std::string text = RandomText(rng, nucleotides, 12000);
+        std::string query = Mutate(rng, text.substr(3000 + round * 2000, 300), 0.1, nucleotides);
+        if (round == 1) query = seq::StrandConvert(query, seq::kAntiReverse);
+        const Params p{20, 15, 4 + round, 75.0f - 5 * round, 20};
+        const std::string what = Describe(round, p);
+        ExpectSame(AlignVariant::Dna, text, query, p, what);
+        ExpectSame(AlignVariant::PurPyr, query, text, p, what);
+        if (HasFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace amplora::align
