@@ -258,60 +258,36 @@ Grown Grower::BackwardProtein(int64_t p1, int64_t p2, Forward forward) const {
 // The occurrences of A's words not yet covered, for calls whose B is about as long as A (a
 // text against itself or its other strand): once coverage is dense, a word's search at a covered
 // position of B visits only the occurrences still uncovered instead of all of them. Slots are the
-// index's positions in its order; a covered slot points on to the next one (found with path
-// halving), so each walk costs what it visits. Each slot keeps its position beside that pointer,
-// so a visit reads one place in memory.
+// index's positions in its order; one bit a slot says whether it is still uncovered, so a walk
+// passes over the covered ones by scanning a bitmap small enough to stay in the cache.
 class UncoveredSlots {
   public:
     explicit UncoveredSlots(const WordIndex& index)
-        : slots_(index.Positions().size() + 1), slotOf_(index.Positions().size() + 2, 0) {
+        : count_(index.Positions().size()), uncovered_(count_ / 64 + 1), slotOf_(count_ + 1) {
         const base::LargeVector<uint32_t>& positions = index.Positions();
-        for (size_t s = 0; s < slots_.size(); ++s) {
-            Slot& slot = slots_[s];
-            slot.next = static_cast<uint32_t>(s);
-            if (s == positions.size()) break;
-            slot.position = positions[s];
-            slotOf_[positions[s]] = static_cast<uint32_t>(s);
-        }
+        for (size_t s = 0; s < count_; ++s) slotOf_[positions[s]] = static_cast<uint32_t>(s);
+        // Every slot starts uncovered; the one past the last ends every walk and stays so.
+        for (size_t w = 0; w < count_ / 64; ++w) uncovered_[w] = ~uint64_t{0};
+        uncovered_[count_ / 64] = (uint64_t{2} << (count_ % 64)) - 1;
     }
     // Position `x` (1-based) of A has just become covered.
     void Cover(int64_t x) {
-        if (x < 1 || x >= static_cast<int64_t>(slots_.size())) return;
+        if (x < 1 || x > static_cast<int64_t>(count_)) return;
         const uint32_t s = slotOf_[static_cast<size_t>(x)];
-        slots_[s].next = s + 1;
+        uncovered_[s / 64] &= ~(uint64_t{1} << (s % 64));
     }
-    // The first uncovered slot at or after `s`.
-    uint32_t Find(uint32_t s) {
-        while (slots_[s].next != s) {
-            slots_[s].next = slots_[slots_[s].next].next;
-            s = slots_[s].next;
-        }
-        return s;
-    }
-    int64_t PositionOf(uint32_t s) const { return slots_[s].position; }
-    bool Uncovered(uint32_t s) const { return slots_[s].next == s; }
-    void Prefetch(uint32_t s) const { __builtin_prefetch(&slots_[s]); }
-    // For a walk a few words ahead: asks the memory for the slot `s` points to (read without
-    // path halving, from a slot asked for earlier) and returns it.
-    uint32_t PrefetchStep(uint32_t s) const {
-        const uint32_t next = slots_[s].next;
-        __builtin_prefetch(&slots_[next]);
-        return next;
-    }
-    // The second step of such a walk: from the slot the first step returned, one slot further
-    // (past it when it is uncovered: the walk's second visit).
-    void PrefetchSecondStep(uint32_t s) const {
-        const uint32_t from = slots_[s].next == s ? s + 1 : s;
-        if (from < slots_.size()) PrefetchStep(from);
+    // The first uncovered slot at or after `s` (at most one past the last slot).
+    uint32_t Find(uint32_t s) const {
+        size_t w = s / 64;
+        uint64_t bits = uncovered_[w] & (~uint64_t{0} << (s % 64));
+        while (bits == 0) bits = uncovered_[++w];
+        return static_cast<uint32_t>(w * 64 + static_cast<size_t>(__builtin_ctzll(bits)));
     }
 
   private:
-    struct Slot {
-        uint32_t next = 0;
-        uint32_t position = 0;
-    };
-    base::LargeVector<Slot> slots_;  // one more than the positions: the end of the walk
-    base::LargeVector<uint32_t> slotOf_;
+    size_t count_;                           // slots: the index's positions
+    base::LargeVector<uint64_t> uncovered_;  // bit s % 64 of [s / 64]: slot s is uncovered
+    base::LargeVector<uint32_t> slotOf_;     // [p]: the slot of 1-based position p
 };
 
 // SeedContext of every word of B, [p2 - 1]: spread from B's prepared contexts (or A's, which
@@ -469,26 +445,27 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     const auto bucketAt = [&](int64_t p) {
         return index.BucketOf(keys[static_cast<size_t>(p - 1)]);
     };
+    // Asks the memory for the position and the context of slot s.
+    auto prefetchSlot = [&](uint32_t s) {
+        if (s >= positions.size()) return;
+        __builtin_prefetch(&positions[s]);
+        if (seedContexts) __builtin_prefetch(&contextsA[s]);
+    };
     // Each stage reads what the stage before asked for a few words earlier.
     auto fetchAhead = [&](int64_t p2) {
         if (p2 + kBucketAhead <= lastP2) index.PrefetchBucket(bucketAt(p2 + kBucketAhead));
-        if (p2 + kSlotsAhead <= lastP2) {
-            const uint32_t ahead = index.FirstSlot(bucketAt(p2 + kSlotsAhead));
-            if (ahead < positions.size()) {
-                __builtin_prefetch(&positions[ahead]);
-                if (seedContexts) __builtin_prefetch(&contextsA[ahead]);
-            }
-            if (uncovered) uncovered->Prefetch(ahead);
-        }
+        if (p2 + kSlotsAhead <= lastP2) prefetchSlot(index.FirstSlot(bucketAt(p2 + kSlotsAhead)));
         if (p2 + kWordAhead <= lastP2) {
             index.PrefetchFirstWord(bucketAt(p2 + kWordAhead));
-            if (uncovered) uncovered->PrefetchStep(index.FirstSlot(bucketAt(p2 + kWordAhead)));
+            if (uncovered) {
+                const uint32_t first = uncovered->Find(index.FirstSlot(bucketAt(p2 + kWordAhead)));
+                prefetchSlot(first);
+                if (first < positions.size()) prefetchSlot(uncovered->Find(first + 1));
+            }
         }
         if (uncovered && p2 + kWalkAhead <= lastP2) {
-            const uint32_t first = index.FirstSlot(bucketAt(p2 + kWalkAhead));
-            const uint32_t step = uncovered->PrefetchStep(first);
-            uncovered->PrefetchSecondStep(step);
-            if (uncovered->Uncovered(step)) prefetchGrowth(step, p2 + kWalkAhead);
+            prefetchGrowth(uncovered->Find(index.FirstSlot(bucketAt(p2 + kWalkAhead))),
+                           p2 + kWalkAhead);
         }
     };
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
@@ -515,7 +492,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         }
         if (ended || !uncovered) continue;
         for (s = uncovered->Find(s); s < last; s = uncovered->Find(s + 1)) {
-            if (!examine(p2, s, uncovered->PositionOf(s), true)) break;
+            if (!examine(p2, s, positions[s], true)) break;
         }
     }
     return strings;
