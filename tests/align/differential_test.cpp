@@ -168,18 +168,20 @@ TEST(LocalAlignDifferential, SelfComparisonsWithRepeats) {
 
 // The repeat search's calls on a genome-like text: random letters with planted copies (some
 // mutated, some reverse complemented), runs of n and lone degenerate letters, compared with
-// itself and with its antisense reverse under the repeat window's values. Coverage grows dense,
-// and most seeds are passed over by their neighbour letters alone.
+// itself and with its antisense reverse under the repeat window's values. The texts are long
+// enough for the engine to fetch ahead and walk the uncovered occurrences; coverage grows
+// dense, and most seeds are passed over by their neighbour letters alone.
 TEST(LocalAlignDifferential, RepeatSearchOnAGenomePiece) {
     std::mt19937 rng(5330);
     const std::string_view nucleotides = "acgt";
     for (int round = 0; round < 4; ++round) {
-        std::string text = RandomText(rng, nucleotides, 3000);
+        std::string text = RandomText(rng, nucleotides, 9000);
         const std::string piece = text.substr(200 + round * 100, 400);
         text += Mutate(rng, piece, 0.03 * round, nucleotides) + std::string(40 + round, 'n') +
                 RandomText(rng, nucleotides, 2000) +
                 seq::StrandConvert(piece.substr(50, 300), seq::kAntiReverse) + "r" +
-                RandomText(rng, "acgtacgtacgtacgtn", 2500) + piece.substr(round * 7, 120);
+                RandomText(rng, "acgtacgtacgtacgtn", 7000) + std::string(300, 'n') +
+                piece.substr(round * 7, 120);
         const Params p{50, 15, 7, 75.0f, 10};
         const std::string what = Describe(round, p);
         ExpectSame(AlignVariant::Dna, text, text, p, what);
