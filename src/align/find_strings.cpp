@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -308,6 +309,107 @@ base::LargeVector<uint32_t> ContextsOfB(const EngineCall& call) {
     return byPosition;
 }
 
+// The slots of B's words in A's index. Nucleotide words of up to kLongestCoded letters can be
+// looked up by their two-bit code (a, c, g, t: 0..3, the first letter highest): the slots of a
+// word met before come from a table that stays in the cache, so neither its bucket nor its
+// text is read again, and no key of B's words is kept; the codes roll along B a few words ahead
+// of their turn. Other words, or all words when not coded, are looked up by their key.
+class WordsOfB {
+  public:
+    static constexpr int64_t kLongestCoded = 8;
+    static constexpr uint32_t kUnknown = 0xFFFFFFFFu;
+
+    WordsOfB(std::string_view b, const WordIndex& index, bool coded)
+        : b_(b), index_(index), k_(index.WordSize()), coded_(coded && k_ <= kLongestCoded) {
+        if (coded_) {
+            known_.assign(size_t{1} << (2 * k_), {kUnknown, kUnknown});
+        } else {
+            keys_ = index.WordKeys(b);
+        }
+    }
+    // Makes the code of the word at `position` known; called for each position in turn, at
+    // most kAhead words before the word's turn.
+    void Advance(int64_t position) {
+        if (!coded_) return;
+        for (; read_ < position + k_ - 1; ++read_) {
+            int8_t c = kLetterCodes[static_cast<unsigned char>(b_[static_cast<size_t>(read_)])];
+            if (c < 0) {
+                lastOther_ = read_ + 1;
+                c = 0;
+            }
+            rolling_ = ((rolling_ << 2) | static_cast<uint32_t>(c)) & ((1u << (2 * k_)) - 1);
+        }
+        codes_[static_cast<size_t>(position) % codes_.size()] =
+            lastOther_ >= position ? kNoCode : static_cast<int32_t>(rolling_);
+    }
+    // The first slot of the word at `position` when known without reading memory outside the
+    // cache (coded words met before), else kUnknown.
+    uint32_t CachedFirstSlot(int64_t position) const {
+        if (!coded_) return index_.FirstSlot(index_.BucketOf(Key(position)));
+        const int32_t code = Code(position);
+        return code == kNoCode ? kUnknown : known_[static_cast<size_t>(code)].first;
+    }
+    // Asks the memory for the bucket of the word at `position` when it is looked up by key.
+    void PrefetchBucket(int64_t position) const {
+        if (!coded_) index_.PrefetchBucket(index_.BucketOf(Key(position)));
+    }
+    // Asks the memory for the text of the first occurrence of the word at `position` when it
+    // is looked up by key.
+    void PrefetchFirstWord(int64_t position) const {
+        if (!coded_) index_.PrefetchFirstWord(index_.BucketOf(Key(position)));
+    }
+    // The slots first .. last - 1 of the word at `position` (first == last when A lacks it).
+    std::pair<uint32_t, uint32_t> Slots(int64_t position) {
+        const std::string_view word =
+            b_.substr(static_cast<size_t>(position - 1), static_cast<size_t>(k_));
+        if (!coded_) return index_.WordSlots(Key(position), word);
+        const int32_t code = Code(position);
+        if (code != kNoCode) {
+            auto& slots = known_[static_cast<size_t>(code)];
+            if (slots.first == kUnknown) slots = index_.WordSlots(index_.WordKeys(word)[0], word);
+            return slots;
+        }
+        // Runs of one other letter (n in assemblies) repeat their word: its key is kept.
+        if (word != otherWord_) {
+            otherWord_ = word;
+            otherKey_ = index_.WordKeys(word)[0];
+        }
+        return index_.WordSlots(otherKey_, word);
+    }
+
+    static constexpr int64_t kAhead = 31;
+
+  private:
+    static constexpr int32_t kNoCode = -1;
+    static constexpr std::array<int8_t, 256> kLetterCodes = [] {
+        std::array<int8_t, 256> codes{};
+        codes.fill(-1);
+        codes['a'] = 0;
+        codes['c'] = 1;
+        codes['g'] = 2;
+        codes['t'] = 3;
+        return codes;
+    }();
+
+    uint64_t Key(int64_t position) const { return keys_[static_cast<size_t>(position - 1)]; }
+    int32_t Code(int64_t position) const {
+        return codes_[static_cast<size_t>(position) % codes_.size()];
+    }
+
+    std::string_view b_;
+    const WordIndex& index_;
+    int64_t k_;
+    bool coded_;
+    base::LargeVector<uint64_t> keys_;                  // not coded: [p - 1], the key of word p
+    std::vector<std::pair<uint32_t, uint32_t>> known_;  // coded: slots by code, once looked up
+    std::array<int32_t, kAhead + 1> codes_{};           // [p % size]: the code of word p
+    int64_t read_ = 0;                                  // letters of B read for the codes
+    int64_t lastOther_ = 0;  // 1-based position of the last letter read that is not a, c, g, t
+    uint32_t rolling_ = 0;   // the codes of the last k letters read
+    std::string_view otherWord_;
+    uint64_t otherKey_ = 0;
+};
+
 }  // namespace
 
 std::vector<SeedString> FindStrings(const EngineCall& call) {
@@ -323,7 +425,6 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     base::LargeVector<uint8_t> coverB(static_cast<size_t>(lb + 3), 0);
     uint8_t* coveredA = coverA.Data();
     const Grower grower(call, coverA.Data(), coverB.data());
-    const base::LargeVector<uint64_t> keys = call.indexA->WordKeys(call.seedB);
     // Building the walk costs one pass over A: worth it when B is not much shorter.
     std::optional<UncoveredSlots> uncovered;
     if (lb * 8 >= la && la > kCachedLetters) uncovered.emplace(*call.indexA);
@@ -344,6 +445,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         }
         contextsB = ContextsOfB(call);
     }
+    WordsOfB wordsOfB(call.seedB, *call.indexA, uncovered && seedContexts);
     // Occurrences of the current word discarded for their similarity: growing them again
     // after more coverage may keep them. One discarded for its length stays discarded (more
     // coverage only shortens the backward pass), so the restart after a kept string only
@@ -432,7 +534,6 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     constexpr int64_t kSlotsAhead = 12;
     constexpr int64_t kWordAhead = 6;
     constexpr int64_t kWalkAhead = 3;
-    const WordIndex& index = *call.indexA;
     // Asks the memory for what growing the seed in slot s at q2 reads first, unless the letters
     // around them rule it out.
     auto prefetchGrowth = [&](uint32_t s, int64_t q2) {
@@ -442,9 +543,6 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         __builtin_prefetch(call.a.data() + p1 + k - 1);
         __builtin_prefetch(coveredA + p1 - 1);
     };
-    const auto bucketAt = [&](int64_t p) {
-        return index.BucketOf(keys[static_cast<size_t>(p - 1)]);
-    };
     // Asks the memory for the position and the context of slot s.
     auto prefetchSlot = [&](uint32_t s) {
         if (s >= positions.size()) return;
@@ -452,27 +550,32 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         if (seedContexts) __builtin_prefetch(&contextsA[s]);
     };
     // Each stage reads what the stage before asked for a few words earlier.
+    static_assert(kBucketAhead <= WordsOfB::kAhead);
     auto fetchAhead = [&](int64_t p2) {
-        if (p2 + kBucketAhead <= lastP2) index.PrefetchBucket(bucketAt(p2 + kBucketAhead));
-        if (p2 + kSlotsAhead <= lastP2) prefetchSlot(index.FirstSlot(bucketAt(p2 + kSlotsAhead)));
+        if (p2 + kBucketAhead <= lastP2) {
+            wordsOfB.Advance(p2 + kBucketAhead);
+            wordsOfB.PrefetchBucket(p2 + kBucketAhead);
+        }
+        if (p2 + kSlotsAhead <= lastP2) prefetchSlot(wordsOfB.CachedFirstSlot(p2 + kSlotsAhead));
         if (p2 + kWordAhead <= lastP2) {
-            index.PrefetchFirstWord(bucketAt(p2 + kWordAhead));
-            if (uncovered) {
-                const uint32_t first = uncovered->Find(index.FirstSlot(bucketAt(p2 + kWordAhead)));
-                prefetchSlot(first);
-                if (first < positions.size()) prefetchSlot(uncovered->Find(first + 1));
+            wordsOfB.PrefetchFirstWord(p2 + kWordAhead);
+            const uint32_t first = wordsOfB.CachedFirstSlot(p2 + kWordAhead);
+            if (uncovered && first < positions.size()) {
+                const uint32_t walk = uncovered->Find(first);
+                prefetchSlot(walk);
+                if (walk < positions.size()) prefetchSlot(uncovered->Find(walk + 1));
             }
         }
         if (uncovered && p2 + kWalkAhead <= lastP2) {
-            prefetchGrowth(uncovered->Find(index.FirstSlot(bucketAt(p2 + kWalkAhead))),
-                           p2 + kWalkAhead);
+            const uint32_t first = wordsOfB.CachedFirstSlot(p2 + kWalkAhead);
+            if (first < positions.size()) prefetchGrowth(uncovered->Find(first), p2 + kWalkAhead);
         }
     };
+    // Words are coded only with the walk, which comes with fetching ahead.
+    for (int64_t p = 1; p <= std::min(kBucketAhead, lastP2); ++p) wordsOfB.Advance(p);
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
         if (fetch) fetchAhead(p2);
-        const std::string_view word =
-            call.seedB.substr(static_cast<size_t>(p2 - 1), static_cast<size_t>(k));
-        const auto [first, last] = index.WordSlots(keys[static_cast<size_t>(p2 - 1)], word);
+        const auto [first, last] = wordsOfB.Slots(p2);
         if (first == last) continue;
         retry.clear();
         if (seedContexts) contextB = contextsB[static_cast<size_t>(p2 - 1)];
