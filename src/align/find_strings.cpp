@@ -479,7 +479,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     // pair its last backward pass read has become covered on both sides since; otherwise it
     // would grow into the same string and be discarded again.
     auto restart = [&](int64_t p2) {
-        for (bool again = true; again;) {
+        for (bool again = !retry.empty(); again;) {
             again = false;
             const int64_t a0 = lastKept.start1;
             const int64_t a1 = lastKept.start1 + lastKept.length;

@@ -33,6 +33,25 @@ uint64_t Mix(uint64_t h) {
 // Buckets of at most this many slots are searched from the start rather than by halving.
 constexpr uint32_t kScanned = 8;
 
+// The two-bit code of a, c, g or t, else -1.
+int PackedCode(char c) {
+    switch (c) {
+        case 'a':
+            return 0;
+        case 'c':
+            return 1;
+        case 'g':
+            return 2;
+        case 't':
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+// A packed text's table may have as many buckets as it has words, and this many at least.
+constexpr uint64_t kPackedBuckets = 1024;
+
 // The low half of a key.
 uint32_t Check(uint64_t key) {
     return static_cast<uint32_t>(key);
@@ -52,6 +71,11 @@ WordIndex::WordIndex(std::string_view text, int64_t wordSize)
         buckets <<= 1;
         --shift_;
     }
+    packed_ = wordSize_ < 32 &&
+              (uint64_t{1} << (2 * wordSize_)) <=
+                  std::max<uint64_t>(static_cast<uint64_t>(words), kPackedBuckets) &&
+              std::all_of(text.begin(), text.end(), [](char c) { return PackedCode(c) >= 0; });
+    if (packed_) buckets = size_t{1} << (2 * wordSize_);
     const base::LargeVector<uint64_t> keys = WordKeys(text);
     // Counts, then ends, then (placing the positions from the last) starts.
     bucketStart_.assign(buckets + 1, 0);
@@ -59,13 +83,13 @@ WordIndex::WordIndex(std::string_view text, int64_t wordSize)
     for (size_t b = 1; b < buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
     bucketStart_[buckets] = static_cast<uint32_t>(words);
     positions_.resize(keys.size());
-    checks_.resize(keys.size());
+    if (!packed_) checks_.resize(keys.size());
     for (size_t p = keys.size(); p-- > 0;) {
         const uint32_t slot = --bucketStart_[BucketOf(keys[p])];
         positions_[slot] = static_cast<uint32_t>(p + 1);
-        checks_[slot] = Check(keys[p]);
+        if (!packed_) checks_[slot] = Check(keys[p]);
     }
-    GroupBuckets();
+    if (!packed_) GroupBuckets();
 }
 
 void WordIndex::GroupBuckets() {
@@ -115,6 +139,21 @@ base::LargeVector<uint64_t> WordIndex::WordKeys(std::string_view text) const {
     const int64_t length = static_cast<int64_t>(text.size());
     if (length < wordSize_) return keys;
     keys.resize(static_cast<size_t>(length - wordSize_ + 1));
+    if (packed_) {
+        const uint64_t mask = (uint64_t{1} << (2 * wordSize_)) - 1;
+        uint64_t code = 0;
+        int64_t letters = 0;  // a, c, g or t since the last other byte
+        for (int64_t i = 0; i < length; ++i) {
+            const int c = PackedCode(text[static_cast<size_t>(i)]);
+            code = c < 0 ? 0 : ((code << 2) | static_cast<uint64_t>(c)) & mask;
+            letters = c < 0 ? 0 : letters + 1;
+            if (i >= wordSize_ - 1) {
+                keys[static_cast<size_t>(i - wordSize_ + 1)] =
+                    letters >= wordSize_ ? code : kNoWord;
+            }
+        }
+        return keys;
+    }
     const uint64_t top = Power(kBase, wordSize_ - 1);
     uint64_t h = 0;
     for (int64_t i = 0; i < wordSize_; ++i) h = h * kBase + static_cast<unsigned char>(text[i]);
@@ -127,7 +166,7 @@ base::LargeVector<uint64_t> WordIndex::WordKeys(std::string_view text) const {
     return keys;
 }
 
-std::pair<uint32_t, uint32_t> WordIndex::WordSlots(uint64_t key, std::string_view word) const {
+std::pair<uint32_t, uint32_t> WordIndex::SearchSlots(uint64_t key, std::string_view word) const {
     if (positions_.empty() || static_cast<int64_t>(word.size()) != wordSize_) return {0, 0};
     const uint32_t bucket = BucketOf(key);
     const uint32_t first = bucketStart_[bucket] & ~kMixed;

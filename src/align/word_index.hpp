@@ -25,12 +25,17 @@ class WordIndex {
     base::LargeVector<uint64_t> WordKeys(std::string_view text) const;
     // The bucket of a word with key `key`.
     uint32_t BucketOf(uint64_t key) const {
+        if (packed_) return key == kNoWord ? 0 : static_cast<uint32_t>(key);
         return shift_ >= 64 ? 0 : static_cast<uint32_t>(key >> shift_);
     }
 
     // The slots first .. last - 1 of Positions() that hold the positions of `word`, ascending
     // (first == last when the text lacks it); `key` is the word's from WordKeys.
-    std::pair<uint32_t, uint32_t> WordSlots(uint64_t key, std::string_view word) const;
+    std::pair<uint32_t, uint32_t> WordSlots(uint64_t key, std::string_view word) const {
+        if (!packed_ || positions_.empty()) return SearchSlots(key, word);
+        if (key == kNoWord) return {0, 0};
+        return {bucketStart_[key], bucketStart_[key + 1]};
+    }
     // Every 1-based word position of the text, word after word.
     const base::LargeVector<uint32_t>& Positions() const { return positions_; }
     // For loops that know their next words ahead: asks the memory for `bucket` early; once it
@@ -49,7 +54,11 @@ class WordIndex {
 
   private:
     static constexpr uint32_t kMixed = 0x80000000u;
+    // The key of a word the text cannot hold (packed texts).
+    static constexpr uint64_t kNoWord = ~uint64_t{0};
 
+    // WordSlots of a text that is not packed.
+    std::pair<uint32_t, uint32_t> SearchSlots(uint64_t key, std::string_view word) const;
     // True when the word at 1-based `position` of the text is `word`.
     bool WordAt(int64_t position, std::string_view word) const;
     // Orders the positions of every bucket that holds several words by the words' checks (then
@@ -60,6 +69,9 @@ class WordIndex {
     std::string_view text_;
     int64_t wordSize_;
     int shift_ = 64;
+    // The text is all a, c, g and t and its words short: a word's key is its letters, two bits
+    // each, and its bucket holds that word alone, so no word is compared.
+    bool packed_ = false;
     // Bucket b holds positions_[start[b] .. start[b+1]), start without kMixed; kMixed marks a
     // bucket holding more than one word.
     base::LargeVector<uint32_t> bucketStart_;
