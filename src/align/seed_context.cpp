@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "seq/base_code.hpp"
+
 namespace amplora::align::detail {
 namespace {
 
@@ -9,22 +11,6 @@ constexpr int kBefore = 7;
 constexpr int kAfter = 8;
 constexpr uint32_t kAfterBits = (1u << (2 * kAfter)) - 1;
 constexpr uint32_t kLowBits = 0x55555555u;  // the low bit of every letter
-
-// The two-bit code of a letter, or -1.
-int LetterCode(char c) {
-    switch (c) {
-        case 'a':
-            return 0;
-        case 'c':
-            return 1;
-        case 'g':
-            return 2;
-        case 't':
-            return 3;
-        default:
-            return -1;
-    }
-}
 
 // The letters taken before the first stop of one direction, `letters` pairs of XORed codes
 // (the first pair in the lowest bits); -1 when no stop lies among the first letters - 1 (the
@@ -47,12 +33,12 @@ uint32_t SeedContext(std::string_view text, int64_t position, int64_t wordSize) 
     if (first < 1 || last > length) return kNoSeedContext;
     uint32_t context = 0;
     for (int i = 0; i < kAfter; ++i) {
-        const int code = LetterCode(text[static_cast<size_t>(position + wordSize - 1 + i)]);
+        const int code = seq::BaseCode(text[static_cast<size_t>(position + wordSize - 1 + i)]);
         if (code < 0) return kNoSeedContext;
         context |= static_cast<uint32_t>(code) << (2 * i);
     }
     for (int j = 0; j < kBefore; ++j) {
-        const int code = LetterCode(text[static_cast<size_t>(position - 2 - j)]);
+        const int code = seq::BaseCode(text[static_cast<size_t>(position - 2 - j)]);
         if (code < 0) return kNoSeedContext;
         context |= static_cast<uint32_t>(code) << (2 * (kAfter + j));
     }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "seq/base_code.hpp"
+
 namespace amplora::align {
 namespace {
 
@@ -33,22 +35,6 @@ uint64_t Mix(uint64_t h) {
 // Buckets of at most this many slots are searched from the start rather than by halving.
 constexpr uint32_t kScanned = 8;
 
-// The two-bit code of a, c, g or t, else -1.
-int PackedCode(char c) {
-    switch (c) {
-        case 'a':
-            return 0;
-        case 'c':
-            return 1;
-        case 'g':
-            return 2;
-        case 't':
-            return 3;
-        default:
-            return -1;
-    }
-}
-
 // A packed text's table may have as many buckets as it has words, and this many at least.
 constexpr uint64_t kPackedBuckets = 1024;
 
@@ -74,7 +60,7 @@ WordIndex::WordIndex(std::string_view text, int64_t wordSize)
     packed_ = wordSize_ < 32 &&
               (uint64_t{1} << (2 * wordSize_)) <=
                   std::max<uint64_t>(static_cast<uint64_t>(words), kPackedBuckets) &&
-              std::all_of(text.begin(), text.end(), [](char c) { return PackedCode(c) >= 0; });
+              std::all_of(text.begin(), text.end(), [](char c) { return seq::BaseCode(c) >= 0; });
     if (packed_) buckets = size_t{1} << (2 * wordSize_);
     const base::LargeVector<uint64_t> keys = WordKeys(text);
     // Counts, then ends, then (placing the positions from the last) starts.
@@ -144,7 +130,7 @@ base::LargeVector<uint64_t> WordIndex::WordKeys(std::string_view text) const {
         uint64_t code = 0;
         int64_t letters = 0;  // a, c, g or t since the last other byte
         for (int64_t i = 0; i < length; ++i) {
-            const int c = PackedCode(text[static_cast<size_t>(i)]);
+            const int c = seq::BaseCode(text[static_cast<size_t>(i)]);
             code = c < 0 ? 0 : ((code << 2) | static_cast<uint64_t>(c)) & mask;
             letters = c < 0 ? 0 : letters + 1;
             if (i >= wordSize_ - 1) {
