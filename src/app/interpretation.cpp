@@ -21,11 +21,12 @@ struct Totals {
 void ReduceToDna(seq::SequenceTable& table, StatusTexts& status) {
     Totals sum;
     std::string dna;  // the cleaned text; the record's old buffer is reused for the next
+    seq::LetterCounts counts;
     for (int32_t i = 1; i <= table.Count(); ++i) {
         seq::SequenceRecord& record = table[i];
-        record.Protein = seq::CleanSequence(record.Dna, dna);
+        record.ProteinLength = seq::CleanDna(record.Dna, dna, counts);
         record.Dna.swap(dna);
-        oligo::BaseComposition bc(record.Dna);
+        oligo::BaseComposition bc(counts, record.Dna.size());
         sum.length += static_cast<int64_t>(record.Dna.size());
         sum.a += bc.a;
         sum.t += bc.t;
@@ -60,6 +61,7 @@ void ReduceToProtein(seq::SequenceTable& table, StatusTexts& status) {
         seq::SequenceRecord& record = table[i];
         std::string dna;
         record.Protein = seq::CleanSequence(record.Dna, dna);
+        record.ProteinLength = record.Protein.size();
         record.Dna = seq::BackTranslate(record.Protein);
         aminoAcids += static_cast<int64_t>(record.Protein.size());
         mass = report::RoundHalfEven(static_cast<double>(mass) +

@@ -17,10 +17,11 @@ struct StatusTexts {
 
 // Reduces the records of a sequence format (plain text, FASTA, GenBank) to the alphabet of
 // `type` and writes status panels 1 and 2 of the first bar. DNA & RNA: `Dna` keeps the
-// nucleotide letters and `Protein` the protein letters; the panels give the record count,
-// total length and composition; a table without any base is emptied and the panels are left
-// as they were. Protein: `Protein` keeps the protein letters and `Dna` becomes their
-// back-translation; the panels give amino acids, mass (daltons) and bases.
+// nucleotide letters and `ProteinLength` counts the protein letters (no protein text is
+// kept); the panels give the record count, total length and composition; a table without any
+// base is emptied and the panels are left as they were. Protein: `Protein` keeps the protein
+// letters and `Dna` becomes their back-translation; the panels give amino acids, mass
+// (daltons) and bases.
 void ReduceRecords(seq::SequenceTable& table, seq::MoleculeType type, StatusTexts& status);
 
 // Status panels 1 and 2 for an alignment format (MEGA, BLAST, MSF), whose records stay as

@@ -10,11 +10,15 @@
 #include "base/line_ends.hpp"
 #include "base/text_encoding.hpp"
 #include "seq/alphabet.hpp"
+#include "seq/fasta_stream.hpp"
 #include "seq/read_sequences.hpp"
 #include "seq/read_support.hpp"
 
 namespace amplora::app {
 namespace {
+
+// The size of the parts InterpretStream reads.
+constexpr size_t kStreamPart = size_t{1} << 20;
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     std::string out;
@@ -94,7 +98,31 @@ void Workspace::PasteData() {
     if (boxText_.empty()) return;
     // The box is rewritten with the tags; interpreting the new text is this same run.
     if (boxText_.find("/?") != std::string::npos) ReplaceAll(boxText_, "/?", comline);
-    int32_t count = seq::ReadSequences(boxText_, table_, format_);
+    Describe(seq::ReadSequences(boxText_, table_, format_));
+}
+
+bool Workspace::InterpretStream(std::istream& in) {
+    if (EditOrNot != 1) return false;
+    OpenSpecial = 0;
+    boxText_.clear();
+    format_ = seq::kPlainText;
+    seq::FastaStreamReader reader(table_);
+    std::string part(kStreamPart, '\0');
+    bool taken = true;
+    while (taken && in) {
+        in.read(part.data(), static_cast<std::streamsize>(part.size()));
+        taken = reader.Add(std::string_view(part).substr(0, static_cast<size_t>(in.gcount())));
+    }
+    if (!taken || in.bad() || !reader.Finish()) {
+        table_.Clear();
+        return false;
+    }
+    format_ = seq::kFasta;
+    Describe(table_.Count());
+    return true;
+}
+
+void Workspace::Describe(int32_t count) {
     ShowLeftOut();
     if (count == 0) return;
     if (seq::IsAlignmentFormat(format_)) {

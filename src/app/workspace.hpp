@@ -64,6 +64,12 @@ class Workspace {
     // Reads the file at `path` and opens it; false with `error` set when it cannot be read.
     [[nodiscard]] bool OpenFile(const std::string& path, std::string& error);
 
+    // The interpretation of a FASTA text read from `in` part by part, the text itself never
+    // held whole nor put into the box (seq::FastaStreamReader says which texts qualify). False,
+    // with the table emptied, when the text does not qualify or `in` cannot be read: it must
+    // then be opened into the box as usual.
+    [[nodiscard]] bool InterpretStream(std::istream& in);
+
     // "Load to Memory": reads the streams, one after the other, with the line reader straight
     // into the table (no alphabet reduction; the box is emptied and stays out of play).
     void LoadToMemory(const std::vector<std::istream*>& inputs);
@@ -87,6 +93,9 @@ class Workspace {
     std::string comline;
 
   private:
+    // The status after `count` records were read into the table, which the interpretation
+    // then reduces to the molecule type's alphabet.
+    void Describe(int32_t count);
     void ShowLeftOut();
 
     std::string boxText_;

@@ -39,7 +39,7 @@ std::string InterpretationReport(const app::Workspace& ws) {
         text += '\t';
         text += std::to_string(record.Dna.size());
         text += '\t';
-        text += std::to_string(record.Protein.size());
+        text += std::to_string(record.ProteinLength);
         text += "\r\n";
     }
     return text;

@@ -1,5 +1,7 @@
 #include "cli/workspace_input.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -34,6 +36,18 @@ bool ReadBoxText(CliContext& ctx, const std::vector<std::string>& files, std::st
         }
     }
     return true;
+}
+
+// A single regular file whose text qualifies is interpreted as it is read, its text never held
+// whole (app::Workspace::InterpretStream); false when the box must read it.
+bool InterpretAsRead(CliContext& ctx, const std::vector<std::string>& files, app::Workspace& ws) {
+    std::error_code error;
+    if (files.size() != 1 || !std::filesystem::is_regular_file(files[0], error)) return false;
+    std::ifstream in(files[0], std::ios::binary);
+    ctx.step = "interpret the sequences";
+    if (in && ws.InterpretStream(in)) return true;
+    ctx.step = "read the sequences";
+    return false;
 }
 
 int LoadLines(CliContext& ctx, const std::vector<std::string>& files, app::Workspace& ws) {
@@ -79,7 +93,7 @@ int LoadWorkspace(CliContext& ctx, app::Workspace& ws) {
         if (files.empty()) files.push_back("-");
         if (o.loadToMemory) {
             if (int status = LoadLines(ctx, files, ws); status != 0) return status;
-        } else {
+        } else if (!InterpretAsRead(ctx, files, ws)) {
             std::string box;
             if (!ReadBoxText(ctx, files, box)) return 1;
             ctx.step = "interpret the sequences";

@@ -39,10 +39,22 @@ BaseComposition::BaseComposition(std::string_view oligo) {
         Counter counter = kCounters[static_cast<unsigned char>(letter)];
         if (counter != nullptr) ++(this->*counter);
     }
+    Derive(oligo.size());
+}
+
+BaseComposition::BaseComposition(const seq::LetterCounts& counts, size_t length) {
+    for (char letter : std::string_view("atgcmrswykhvbdnui")) {
+        this->*kCounters[static_cast<unsigned char>(letter)] =
+            counts[static_cast<unsigned char>(letter)];
+    }
+    Derive(length);
+}
+
+void BaseComposition::Derive(size_t length) {
     CGCount = static_cast<float>(g + c + s + 0.66667 * (v + b) + 0.5 * (m + r + y + k + n) +
                                  0.33333 * (h + d));
-    if (!oligo.empty()) {
-        CGPercent = static_cast<float>(double{CGCount} * 100 / static_cast<double>(oligo.size()));
+    if (length > 0) {
+        CGPercent = static_cast<float>(double{CGCount} * 100 / static_cast<double>(length));
     }
     if (a + g > 0) PyrPurRatio = static_cast<float>(static_cast<double>(t + c) / (a + g));
     DegenerateCount = m + r + s + w + y + k + h + d + b + n + 2 * v;

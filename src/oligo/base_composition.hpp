@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "seq/alphabet.hpp"
+
 namespace amplora::oligo {
 
 // The letter counts of an oligo and the figures derived from them. Letters are matched
@@ -22,6 +24,12 @@ struct BaseComposition {
     BaseComposition() = default;
     // Counts the letters of `oligo`.
     explicit BaseComposition(std::string_view oligo);
+    // The composition of a text of `length` characters whose letters are counted already.
+    BaseComposition(const seq::LetterCounts& counts, size_t length);
+
+  private:
+    // The figures derived from the counts, for a text of `length` characters.
+    void Derive(size_t length);
 };
 
 }  // namespace amplora::oligo

@@ -91,6 +91,23 @@ std::string CleanSequence(std::string_view text, std::string& dna) {
     return protein;
 }
 
+size_t CleanDna(std::string_view text, std::string& dna, LetterCounts& counts) {
+    counts.fill(0);
+    dna.resize(text.size());
+    char* d = dna.data();
+    size_t proteinLength = 0;
+    for (char c : text) {
+        const CleanEntry& entry = kCleanTable[static_cast<unsigned char>(c)];
+        *d = entry.dna;
+        d += entry.dna != 0;
+        ++counts[static_cast<unsigned char>(entry.dna)];
+        proteinLength += entry.protein;
+    }
+    dna.resize(static_cast<size_t>(d - dna.data()));
+    counts[0] = 0;
+    return proteinLength;
+}
+
 bool HasSequenceLetters(std::string_view text) {
     constexpr std::string_view letters = "atgcrymkswbvdnefuilx";
     return text.find_first_of(letters) != std::string_view::npos;

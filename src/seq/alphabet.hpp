@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ std::string PurPyrCode(std::string_view text);
 // Splits `text` in one pass: returns the text reduced to the protein alphabet and writes the
 // text reduced to the nucleotide alphabet (u read as t) to `dna`.
 std::string CleanSequence(std::string_view text, std::string& dna);
+// How often each character occurs in a text, by its byte value.
+using LetterCounts = std::array<int32_t, 256>;
+
+// CleanSequence without the protein text: writes the nucleotide text to `dna`, counts its
+// letters in `counts` (set, not added to) and returns the length the protein text has.
+size_t CleanDna(std::string_view text, std::string& dna, LetterCounts& counts);
 
 // True when `text` holds at least one of a t g c r y m k s w b v d n e f u i l x.
 bool HasSequenceLetters(std::string_view text);

@@ -27,20 +27,14 @@ bool StoreLowered(SequenceTable& table, std::string_view title, std::string_view
     return true;
 }
 
-// Piece i is the text between the i-th ">" and the next one; the text before the first ">" is
-// ignored. A piece's first line is its title, the rest its sequence. `store` keeps a record
-// when its sequence holds a sequence letter.
+// Stores the pieces of `text`, which starts with ">": a piece is the text after a ">" up to
+// the next one, its first line the title (the piece's number, counted on in `ordinal`, when
+// the line is empty) and the rest its sequence. `store` keeps a record when its sequence holds
+// a sequence letter.
 template <typename Store>
-int32_t ReadPieces(std::string_view text, SequenceTable& table, Store store) {
-    table.Clear();
-    size_t start = text.find('>');
-    if (start == npos) {
-        store(table, "> \r\n", text);
-        return table.Count();
-    }
-    int32_t ordinal = 0;
+void StorePieces(std::string_view text, SequenceTable& table, Store store, int32_t& ordinal) {
     std::string title;
-    while (start != npos) {
+    for (size_t start = 0; start != npos;) {
         size_t next = text.find('>', start + 1);
         std::string_view piece = text.substr(start + 1, next == npos ? npos : next - start - 1);
         ++ordinal;
@@ -54,6 +48,19 @@ int32_t ReadPieces(std::string_view text, SequenceTable& table, Store store) {
         store(table, title, dna);
         start = next;
     }
+}
+
+// The text before the first ">" is ignored; a text without one is a single untitled record.
+template <typename Store>
+int32_t ReadPieces(std::string_view text, SequenceTable& table, Store store) {
+    table.Clear();
+    size_t start = text.find('>');
+    if (start == npos) {
+        store(table, "> \r\n", text);
+        return table.Count();
+    }
+    int32_t ordinal = 0;
+    StorePieces(text.substr(start), table, store, ordinal);
     return table.Count();
 }
 
@@ -65,6 +72,10 @@ int32_t ReadFasta(std::string_view text, SequenceTable& table) {
 
 int32_t reading::ReadFastaLowering(std::string_view text, SequenceTable& table) {
     return ReadPieces(text, table, StoreLowered);
+}
+
+void reading::StoreLoweredPieces(std::string_view text, SequenceTable& table, int32_t& ordinal) {
+    StorePieces(text, table, StoreLowered, ordinal);
 }
 
 }  // namespace amplora::seq

@@ -13,9 +13,13 @@ size_t Find(std::string_view text, std::string_view needle, size_t from) {
 }
 
 void AppendLower(std::string& out, std::string_view text) {
-    size_t at = out.size();
+    const size_t at = out.size();
     out.resize(at + text.size());
-    for (char c : text) out[at++] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    char* lower = out.data() + at;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
 }
 
 std::string MakeTitle(std::string_view text) {

@@ -28,6 +28,9 @@ void StoreOwnedRecord(SequenceTable& table, std::string title, std::string dna);
 // ReadFasta of `text` read lower-cased: the same records as ReadFasta of the lower-cased text,
 // each lower-cased as it is stored, without a lower-cased copy of the whole text.
 int32_t ReadFastaLowering(std::string_view text, SequenceTable& table);
+// The records of FASTA text that starts with ">", lower-cased, appended to `table`; `ordinal`
+// counts the pieces read so far (untitled records are named by it).
+void StoreLoweredPieces(std::string_view text, SequenceTable& table, int32_t& ordinal);
 
 // Builds the records of the alignment formats, whose lines are gathered by name: a part
 // under a title already stored is appended to that record (the first one with the title).

@@ -11,6 +11,9 @@ struct SequenceRecord {
     std::string Title;
     std::string Dna;
     std::string Protein;
+    // The length of the protein text as the interpretation found it; in DNA mode the text
+    // itself is not kept (`Protein` stays empty).
+    size_t ProteinLength = 0;
 };
 
 // The molecule type chosen in the main window: analyses read `Dna` or `Protein`.

@@ -131,6 +131,37 @@ TEST(Workspace, RecordsLeftOutAreShownUntilEverythingFitsAgain) {
     EXPECT_EQ(ws.Status().Panel3, "");
 }
 
+// A FASTA file read part by part ends as the box would leave it: the records, their protein
+// lengths, the status and the left-out count; a text it does not take leaves the table empty.
+TEST(Workspace, StreamedFastaEqualsTheBoxInterpretation) {
+    const std::string text =
+        " \n>a one\nACGTU\nxe\n>\nnnn\n>b\r>c\r\ngattaca   \n\n>d\nacg\n>e\nt  ";
+    for (seq::MoleculeType type : {seq::MoleculeType::DnaRna, seq::MoleculeType::Protein}) {
+        Workspace box(4), streamed(4);
+        box.SetMoleculeType(type);
+        streamed.SetMoleculeType(type);
+        box.SetBoxText(BoxTextFromBytes(text));
+        std::istringstream in(text);
+        ASSERT_TRUE(streamed.InterpretStream(in));
+        EXPECT_EQ(streamed.Format(), box.Format());
+        ASSERT_EQ(streamed.Table().Count(), box.Table().Count());
+        for (int32_t i = 1; i <= box.Table().Count(); ++i) {
+            EXPECT_EQ(streamed.Table()[i].Title, box.Table()[i].Title);
+            EXPECT_EQ(streamed.Table()[i].Dna, box.Table()[i].Dna);
+            EXPECT_EQ(streamed.Table()[i].Protein, box.Table()[i].Protein);
+            EXPECT_EQ(streamed.Table()[i].ProteinLength, box.Table()[i].ProteinLength);
+        }
+        EXPECT_EQ(streamed.Status().Panel1, box.Status().Panel1);
+        EXPECT_EQ(streamed.Status().Panel2, box.Status().Panel2);
+        EXPECT_EQ(streamed.Status().Panel3, box.Status().Panel3);
+    }
+    Workspace ws;
+    ws.SetBoxText(">x\r\nacgt\r\n");
+    std::istringstream genBank("LOCUS x\nACCESSION x\nORIGIN\n 1 acgt\n//\n");
+    EXPECT_FALSE(ws.InterpretStream(genBank));
+    EXPECT_EQ(ws.Table().Count(), 0);
+}
+
 // An RTF file is loaded as its plain text, as "&Open ..." reads it; an unreadable file is an
 // error the caller shows.
 TEST(Workspace, LoadToMemoryFileReadsRtfAsItsText) {
