@@ -10,6 +10,7 @@ namespace {
 constexpr int kBefore = 7;
 constexpr int kAfter = 8;
 constexpr uint32_t kAfterBits = (1u << (2 * kAfter)) - 1;
+constexpr uint32_t kBeforeBits = (1u << (2 * kBefore)) - 1;
 constexpr uint32_t kLowBits = 0x55555555u;  // the low bit of every letter
 
 // The letters taken before the first stop of one direction, `letters` pairs of XORed codes
@@ -26,30 +27,34 @@ int TakenBeforeStop(uint32_t x, int letters) {
 
 }  // namespace
 
-uint32_t SeedContext(std::string_view text, int64_t position, int64_t wordSize) {
-    const int64_t length = static_cast<int64_t>(text.size());
-    const int64_t first = position - kBefore;
-    const int64_t last = position + wordSize + kAfter - 1;
-    if (first < 1 || last > length) return kNoSeedContext;
-    uint32_t context = 0;
-    for (int i = 0; i < kAfter; ++i) {
-        const int code = seq::BaseCode(text[static_cast<size_t>(position + wordSize - 1 + i)]);
-        if (code < 0) return kNoSeedContext;
-        context |= static_cast<uint32_t>(code) << (2 * i);
-    }
-    for (int j = 0; j < kBefore; ++j) {
-        const int code = seq::BaseCode(text[static_cast<size_t>(position - 2 - j)]);
-        if (code < 0) return kNoSeedContext;
-        context |= static_cast<uint32_t>(code) << (2 * (kAfter + j));
-    }
-    return context;
-}
-
 base::LargeVector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize) {
-    const int64_t words = static_cast<int64_t>(text.size()) - wordSize + 1;
+    const int64_t length = static_cast<int64_t>(text.size());
+    const int64_t words = length - wordSize + 1;
     base::LargeVector<uint32_t> contexts(static_cast<size_t>(std::max<int64_t>(words, 0)));
+    // Both sides roll along the text: `after` holds the letters read last (the one read last in
+    // the highest bits), `before` the letters before the word (the nearest in the lowest bits);
+    // each remembers the 1-based position of the last letter it read that is not a, c, g, t.
+    uint32_t after = 0;
+    uint32_t before = 0;
+    int64_t readAfter = wordSize;  // the letters after the words read so far end here
+    int64_t otherAfter = 0;
+    int64_t otherBefore = 0;
+    auto codeOf = [&](int64_t position, int64_t& other) {
+        const int code = seq::BaseCode(text[static_cast<size_t>(position - 1)]);
+        if (code >= 0) return static_cast<uint32_t>(code);
+        other = position;
+        return 0u;
+    };
     for (int64_t p = 1; p <= words; ++p) {
-        contexts[static_cast<size_t>(p - 1)] = SeedContext(text, p, wordSize);
+        const int64_t last = p + wordSize + kAfter - 1;
+        for (; readAfter < std::min(last, length); ++readAfter) {
+            after = (after >> 2) | codeOf(readAfter + 1, otherAfter) << (2 * (kAfter - 1));
+        }
+        if (p >= 2) before = ((before << 2) | codeOf(p - 1, otherBefore)) & kBeforeBits;
+        const bool inside = p - kBefore >= 1 && last <= length;
+        const bool clean = otherAfter < p + wordSize && otherBefore < p - kBefore;
+        contexts[static_cast<size_t>(p - 1)] =
+            inside && clean ? after | before << (2 * kAfter) : kNoSeedContext;
     }
     return contexts;
 }

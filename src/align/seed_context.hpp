@@ -9,14 +9,13 @@
 
 namespace amplora::align::detail {
 
-// The 7 letters before and the 8 letters after the word of `wordSize` letters at 1-based
-// `position` of `text`, two bits a letter (a, c, g, t: 0..3; purines even, pyrimidines odd),
-// or kNoSeedContext when one of them is another letter or lies outside the text.
-uint32_t SeedContext(std::string_view text, int64_t position, int64_t wordSize);
-constexpr uint32_t kNoSeedContext = 0x80000000u;
-
-// SeedContext of every word of `text`, [p - 1] for 1-based position p.
+// The letters around each word of `wordSize` letters of `text`, [p - 1] for the word at 1-based
+// position p, two bits a letter (a, c, g, t: 0..3; purines even, pyrimidines odd): the 8
+// letters after the word in bits 0..15 (the first lowest), then the 7 letters before it (the
+// nearest lowest); kNoSeedContext when one of them is another letter or lies outside the text.
+// Its value for a word is the word's SeedContext.
 base::LargeVector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize);
+constexpr uint32_t kNoSeedContext = 0x80000000u;
 
 // SeedContext of the word in every slot of `index` (built over `text`), in the order of
 // index.Positions(): the occurrences of one word lie side by side.
