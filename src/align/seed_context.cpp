@@ -7,23 +7,9 @@
 namespace amplora::align::detail {
 namespace {
 
-constexpr int kBefore = 7;
-constexpr int kAfter = 8;
-constexpr uint32_t kAfterBits = (1u << (2 * kAfter)) - 1;
+using context_bits::kAfter;
+using context_bits::kBefore;
 constexpr uint32_t kBeforeBits = (1u << (2 * kBefore)) - 1;
-constexpr uint32_t kLowBits = 0x55555555u;  // the low bit of every letter
-
-// The letters taken before the first stop of one direction, `letters` pairs of XORed codes
-// (the first pair in the lowest bits); -1 when no stop lies among the first letters - 1 (the
-// last pair's follower is unknown).
-int TakenBeforeStop(uint32_t x, int letters) {
-    const uint32_t mask = (letters >= 16 ? 0xFFFFFFFFu : (1u << (2 * letters)) - 1);
-    x &= mask;
-    const uint32_t mismatch = x & kLowBits;              // neither equal nor a transition
-    const uint32_t unequal = (x | (x >> 1)) & kLowBits;  // not equal
-    const uint32_t stop = mismatch & (unequal >> 2) & (mask >> 2);
-    return stop == 0 ? -1 : __builtin_ctz(stop) / 2;
-}
 
 }  // namespace
 
@@ -71,15 +57,6 @@ base::LargeVector<uint32_t> SlotContexts(const WordIndex& index, std::string_vie
         bySlot[s] = byPosition[positions[s] - 1];
     }
     return bySlot;
-}
-
-bool SeedTooShort(uint32_t a, uint32_t b, int64_t wordSize, int64_t filterLength) {
-    if ((a | b) & kNoSeedContext) return false;
-    const uint32_t x = a ^ b;
-    const int forward = TakenBeforeStop(x & kAfterBits, kAfter);
-    if (forward < 0) return false;
-    const int backward = TakenBeforeStop(x >> (2 * kAfter), kBefore);
-    return backward >= 0 && wordSize + forward + backward <= filterLength;
 }
 
 }  // namespace amplora::align::detail
