@@ -6,6 +6,7 @@
 #include "align/engine_parts.hpp"
 #include "align/score_tables.hpp"
 #include "align/seed_context.hpp"
+#include "seq/base_code.hpp"
 
 namespace amplora::align::detail {
 namespace {
@@ -332,7 +333,7 @@ class WordsOfB {
     void Advance(int64_t position) {
         if (!coded_) return;
         for (; read_ < position + k_ - 1; ++read_) {
-            int8_t c = kLetterCodes[static_cast<unsigned char>(b_[static_cast<size_t>(read_)])];
+            int c = seq::BaseCode(b_[static_cast<size_t>(read_)]);
             if (c < 0) {
                 lastOther_ = read_ + 1;
                 c = 0;
@@ -381,15 +382,6 @@ class WordsOfB {
 
   private:
     static constexpr int32_t kNoCode = -1;
-    static constexpr std::array<int8_t, 256> kLetterCodes = [] {
-        std::array<int8_t, 256> codes{};
-        codes.fill(-1);
-        codes['a'] = 0;
-        codes['c'] = 1;
-        codes['g'] = 2;
-        codes['t'] = 3;
-        return codes;
-    }();
 
     uint64_t Key(int64_t position) const { return keys_[static_cast<size_t>(position - 1)]; }
     int32_t Code(int64_t position) const {
