@@ -3,8 +3,10 @@
 # (a) 200 queries of 1 kb taken from the Klebsiella pneumoniae HS11286 genome
 #     (kleborate-examples; fixed seed, 10 % substitutions, every second query reverse-
 #     complemented) searched in the 5.7 Mb genome: `amplora align --word 11 --threads 2`
-#     against `blastn -task blastn -num_threads 2` (target: at most blastn's time); the
-#     word-5 time is shown as well.
+#     against `blastn -task blastn -num_threads 2` (target: at most blastn's time). The word-5
+#     time is shown for the first 10 queries only: 5-letter words occur some 5,500 times each
+#     in the genome, so every query finds thousands of chance alignments (about 7 MB of report
+#     a query; the 200 would write some 1.5 GB).
 # (b) 1,000 amplicons of vsearch-examples: `amplora cluster --no-alignment --threads 2` and
 #     `amplora similarity` against `vsearch --allpairs_global --acceptall --threads 2`
 #     (target: each at most vsearch's time).
@@ -49,8 +51,9 @@ echo "== (a) alignment search"
 measure "amplora align -w11" "$amplora" align -q --word 11 --threads 2 \
     --query "$dir/queries.fa" -o "$dir/align11.txt" "$dir/genome.fa"
 align_secs=$secs
-measure "amplora align -w5" "$amplora" align -q --word 5 --threads 2 \
-    --query "$dir/queries.fa" -o "$dir/align5.txt" "$dir/genome.fa"
+awk '/^>/ { n++ } n <= 10' "$dir/queries.fa" > "$dir/queries10.fa"
+measure "amplora align -w5 (10 q)" "$amplora" align -q --word 5 --threads 2 \
+    --query "$dir/queries10.fa" -o "$dir/align5.txt" "$dir/genome.fa"
 measure "makeblastdb+blastn" sh -c "makeblastdb -in '$dir/genome.fa' -dbtype nucl \
     -out '$dir/db' >/dev/null && blastn -task blastn -num_threads 2 -query '$dir/queries.fa' \
     -db '$dir/db' -outfmt 6 -out '$dir/blast.tsv'"
