@@ -499,16 +499,20 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             retry.resize(kept);
         }
     };
+    // A short A stays in the cache: nothing is fetched ahead, and its coverage is at hand.
+    const bool fetch = la > kCachedLetters;
     uint32_t contextB = kNoSeedContext;
     // Examines occurrence p1 (in slot s) of the word at p2; false when the word's search ends
     // here. `uncoveredP1`: p1 is known to be uncovered.
     auto examine = [&](int64_t p2, uint32_t s, int64_t p1, bool uncoveredP1) {
         if (p1 + f > la) return false;
         if (call.self && p2 <= p1) return false;
-        // Both tests pass over the occurrence; the letters around it are at hand, its coverage
-        // is far off in memory.
+        // Both tests pass over the occurrence, the cheaper first: the letters around it are at
+        // hand, its coverage on a long A is far off in memory.
+        const bool covered = !uncoveredP1 && coverB[static_cast<size_t>(p2)];
+        if (covered && !fetch && coveredA[p1]) return true;
         if (seedContexts && SeedTooShort(contextsA[s], contextB, k, f)) return true;
-        if (!uncoveredP1 && coverB[static_cast<size_t>(p2)] && coveredA[p1]) return true;
+        if (covered && fetch && coveredA[p1]) return true;
         const Forward forward = grower.GrowForward(p1, p2);
         const Grown g = grower.GrowBackward(p1, p2, forward);
         if (g.keep) {
@@ -520,8 +524,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         return true;
     };
     // Words are looked up a few positions ahead of their turn, so that their buckets are on
-    // their way from memory when the turn comes; a short A stays in the cache anyway.
-    const bool fetch = la > kCachedLetters;
+    // their way from memory when the turn comes.
     constexpr int64_t kBucketAhead = 24;
     constexpr int64_t kSlotsAhead = 12;
     constexpr int64_t kWordAhead = 6;
