@@ -431,11 +431,17 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     if (seedContexts) {
         if (call.slotContextsA != nullptr) {
             contextsA = call.slotContextsA->data();
+            contextsB = ContextsOfB(call);
+        } else if (call.self) {
+            // A text against itself: its contexts serve both sides.
+            contextsB = SeedContexts(call.seedB, k);
+            ownContextsA = SlotContexts(*call.indexA, contextsB);
+            contextsA = ownContextsA.data();
         } else {
             ownContextsA = SlotContexts(*call.indexA, call.seedA);
             contextsA = ownContextsA.data();
+            contextsB = ContextsOfB(call);
         }
-        contextsB = ContextsOfB(call);
     }
     WordsOfB wordsOfB(call.seedB, *call.indexA, uncovered && seedContexts);
     // Occurrences of the current word discarded for their similarity: growing them again

@@ -46,7 +46,11 @@ base::LargeVector<uint32_t> SeedContexts(std::string_view text, int64_t wordSize
 }
 
 base::LargeVector<uint32_t> SlotContexts(const WordIndex& index, std::string_view text) {
-    const base::LargeVector<uint32_t> byPosition = SeedContexts(text, index.WordSize());
+    return SlotContexts(index, SeedContexts(text, index.WordSize()));
+}
+
+base::LargeVector<uint32_t> SlotContexts(const WordIndex& index,
+                                         const base::LargeVector<uint32_t>& byPosition) {
     const base::LargeVector<uint32_t>& positions = index.Positions();
     base::LargeVector<uint32_t> bySlot(positions.size());
     constexpr size_t kReadAhead = 16;  // the positions of a slot run lie far apart: ask ahead

@@ -20,6 +20,9 @@ constexpr uint32_t kNoSeedContext = 0x80000000u;
 // SeedContext of the word in every slot of `index` (built over `text`), in the order of
 // index.Positions(): the occurrences of one word lie side by side.
 base::LargeVector<uint32_t> SlotContexts(const WordIndex& index, std::string_view text);
+// The same from the text's SeedContexts, `byPosition`.
+base::LargeVector<uint32_t> SlotContexts(const WordIndex& index,
+                                         const base::LargeVector<uint32_t>& byPosition);
 
 namespace context_bits {
 constexpr int kBefore = 7;
