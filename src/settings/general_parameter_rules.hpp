@@ -26,6 +26,10 @@ struct GeneralParameterRule {
 // limit above 100000 becomes.
 inline constexpr int32_t kShowAllLimit = 1000;
 
+// The "-all" tags: the candidates kept, and the least number of combinations reported.
+inline constexpr int32_t kWholeSequencePrimers = 500;
+inline constexpr int32_t kWholeSequenceCombinations = 50;
+
 // clang-format off
 // "SynchronizingParameters": 1 keeps the left and right parameters equal (a check box).
 inline constexpr GeneralParameterRule<int32_t> kSynchronicPrimer = {

@@ -1,5 +1,7 @@
 #include "settings/option_tags.hpp"
 
+#include <algorithm>
+
 #include "seq/alphabet.hpp"
 #include "settings/settings_sides.hpp"
 #include "settings/settings_values.hpp"
@@ -129,7 +131,9 @@ ReportTags ReadReportTags(const Settings& settings, std::string_view title) {
     tags.combinations = !Contains(title, "-pcr=false");
     tags.combinationLimit = settings.LimitCPrimers;
     if (auto value = TagValue(title, "-npc=")) tags.combinationLimit = seq::ParseInteger(*value);
-    if (Contains(title, "-all") && tags.combinationLimit < 50) tags.combinationLimit = 50;
+    if (Contains(title, "-all")) {
+        tags.combinationLimit = std::max(tags.combinationLimit, kWholeSequenceCombinations);
+    }
     return tags;
 }
 

@@ -267,7 +267,7 @@ SideDesign MakeSideDesign(const Settings& settings, int32_t index, std::string_v
     if (auto n = SideTagNumber(text, "-np=", side, kLimitPrimers.tag)) s.Limit = *n;
     if (FindSideTag(text, "-all", side)) {
         d.region = {1, length, true};
-        s.Limit = 500;
+        s.Limit = kWholeSequencePrimers;
     }
     ApplyPrimerRegion(d, text, side, length);
     if (static_cast<int64_t>(d.region.start) + d.region.end < 10) {

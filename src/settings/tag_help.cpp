@@ -42,7 +42,7 @@ constexpr std::string_view kHelp =
    -rnp=N              (Number of right primers kept)
                                 >  -np=100   or   -lnp=50 -rnp=200
 
-   -all                (Whole sequence as design region, 500 primers kept)
+   -all                (Whole sequence as design region, {all} primers kept)
    -lall               (Whole sequence for the left primers)
    -rall               (Whole sequence for the right primers)
                                 >  -all
@@ -152,11 +152,12 @@ std::string TagHelpText() {
     const std::string help =
         fmt::format(fmt::runtime(kHelp), arg("mnplLowest", kMinPrimerLength.leftTag.lowest),
                     arg("mnplFallback", *kMinPrimerLength.leftTag.fallback),
-                    arg("np", Range(kLimitPrimers.tag)), arg("mntm10", Range(kMinTm10.leftTag)),
-                    arg("mxtm10", Range(kMaxTm10.leftTag)), arg("mntm", Range(kMinTm.leftTag)),
-                    arg("mxtm", Range(kMaxTm.leftTag)), arg("mncg", Range(kMinCG.leftTag)),
-                    arg("mxcg", Range(kMaxCG.leftTag)), arg("q", Range(kMinQuality.rightTag)),
-                    arg("lq", Range(kMinQuality.leftTag)), arg("rq", Range(kMinQuality.rightTag)));
+                    arg("np", Range(kLimitPrimers.tag)), arg("all", kWholeSequencePrimers),
+                    arg("mntm10", Range(kMinTm10.leftTag)), arg("mxtm10", Range(kMaxTm10.leftTag)),
+                    arg("mntm", Range(kMinTm.leftTag)), arg("mxtm", Range(kMaxTm.leftTag)),
+                    arg("mncg", Range(kMinCG.leftTag)), arg("mxcg", Range(kMaxCG.leftTag)),
+                    arg("q", Range(kMinQuality.rightTag)), arg("lq", Range(kMinQuality.leftTag)),
+                    arg("rq", Range(kMinQuality.rightTag)));
     std::string text;
     size_t start = 0;
     while (start < help.size()) {
