@@ -30,6 +30,10 @@ struct EngineCall {
     const base::LargeVector<uint32_t>* slotContextsA = nullptr;
     const WordIndex* indexB = nullptr;
     const base::LargeVector<uint32_t>* slotContextsB = nullptr;
+    // From a prepared B that keeps them (else null): the keys of seedB's words by indexA, and
+    // (Dna) their SeedContexts, both by position.
+    const base::LargeVector<uint64_t>* keysB = nullptr;
+    const base::LargeVector<uint32_t>* contextsB = nullptr;
     int64_t wordSize = 0;
     int64_t filterLength = 0;
     double threshold = 0;  // acceptance threshold t of the DNA variants

@@ -294,7 +294,7 @@ class UncoveredSlots {
 
 // SeedContext of every word of B, [p2 - 1]: spread from B's prepared contexts (or A's, which
 // are the same in a self comparison) when there are any.
-base::LargeVector<uint32_t> ContextsOfB(const EngineCall& call) {
+base::LargeVector<uint32_t> SpreadContextsOfB(const EngineCall& call) {
     const WordIndex* index = call.indexB;
     const base::LargeVector<uint32_t>* bySlot = call.slotContextsB;
     if (bySlot == nullptr && call.self) {
@@ -310,6 +310,13 @@ base::LargeVector<uint32_t> ContextsOfB(const EngineCall& call) {
     return byPosition;
 }
 
+// SeedContext of every word of B, [p2 - 1]: those B keeps, else spread into `own`.
+const uint32_t* ContextsOfB(const EngineCall& call, base::LargeVector<uint32_t>& own) {
+    if (call.contextsB != nullptr) return call.contextsB->data();
+    own = SpreadContextsOfB(call);
+    return own.data();
+}
+
 // The slots of B's words in A's index. Nucleotide words of up to kLongestCoded letters can be
 // looked up by their two-bit code (a, c, g, t: 0..3, the first letter highest): the slots of a
 // word met before come from a table that stays in the cache, so neither its bucket nor its
@@ -320,12 +327,17 @@ class WordsOfB {
     static constexpr int64_t kLongestCoded = 8;
     static constexpr uint32_t kUnknown = 0xFFFFFFFFu;
 
-    WordsOfB(std::string_view b, const WordIndex& index, bool coded)
+    // `keys`: B's keys by `index` when kept with B (else null: worked out here if needed).
+    WordsOfB(std::string_view b, const WordIndex& index, bool coded,
+             const base::LargeVector<uint64_t>* keys)
         : b_(b), index_(index), k_(index.WordSize()), coded_(coded && k_ <= kLongestCoded) {
         if (coded_) {
             known_.assign(size_t{1} << (2 * k_), {kUnknown, kUnknown});
+        } else if (keys != nullptr) {
+            keys_ = keys->data();
         } else {
-            keys_ = index.WordKeys(b);
+            ownKeys_ = index.WordKeys(b);
+            keys_ = ownKeys_.data();
         }
     }
     // Makes the code of the word at `position` known; called for each position in turn, at
@@ -383,7 +395,7 @@ class WordsOfB {
   private:
     static constexpr int32_t kNoCode = -1;
 
-    uint64_t Key(int64_t position) const { return keys_[static_cast<size_t>(position - 1)]; }
+    uint64_t Key(int64_t position) const { return keys_[position - 1]; }
     int32_t Code(int64_t position) const {
         return codes_[static_cast<size_t>(position) % codes_.size()];
     }
@@ -392,7 +404,8 @@ class WordsOfB {
     const WordIndex& index_;
     int64_t k_;
     bool coded_;
-    base::LargeVector<uint64_t> keys_;                  // not coded: [p - 1], the key of word p
+    const uint64_t* keys_ = nullptr;                    // not coded: [p - 1], the key of word p
+    base::LargeVector<uint64_t> ownKeys_;               // the keys when not kept with B
     std::vector<std::pair<uint32_t, uint32_t>> known_;  // coded: slots by code, once looked up
     std::array<int32_t, kAhead + 1> codes_{};           // [p % size]: the code of word p
     int64_t read_ = 0;                                  // letters of B read for the codes
@@ -426,24 +439,26 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     const bool seedContexts =
         call.variant == AlignVariant::Dna && (call.slotContextsA != nullptr || lb * 8 >= la);
     base::LargeVector<uint32_t> ownContextsA;
-    base::LargeVector<uint32_t> contextsB;
+    base::LargeVector<uint32_t> ownContextsB;
     const uint32_t* contextsA = nullptr;
+    const uint32_t* contextsB = nullptr;
     if (seedContexts) {
         if (call.slotContextsA != nullptr) {
             contextsA = call.slotContextsA->data();
-            contextsB = ContextsOfB(call);
+            contextsB = ContextsOfB(call, ownContextsB);
         } else if (call.self) {
             // A text against itself: its contexts serve both sides.
-            contextsB = SeedContexts(call.seedB, k);
-            ownContextsA = SlotContexts(*call.indexA, contextsB);
+            ownContextsB = SeedContexts(call.seedB, k);
+            contextsB = ownContextsB.data();
+            ownContextsA = SlotContexts(*call.indexA, ownContextsB);
             contextsA = ownContextsA.data();
         } else {
             ownContextsA = SlotContexts(*call.indexA, call.seedA);
             contextsA = ownContextsA.data();
-            contextsB = ContextsOfB(call);
+            contextsB = ContextsOfB(call, ownContextsB);
         }
     }
-    WordsOfB wordsOfB(call.seedB, *call.indexA, uncovered && seedContexts);
+    WordsOfB wordsOfB(call.seedB, *call.indexA, uncovered && seedContexts, call.keysB);
     // Occurrences of the current word discarded for their similarity: growing them again
     // after more coverage may keep them. One discarded for its length stays discarded (more
     // coverage only shortens the backward pass), so the restart after a kept string only

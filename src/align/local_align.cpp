@@ -64,9 +64,14 @@ int32_t Run(AlignVariant variant, int32_t MinAlignLength, AlignText first, Align
         ownIndex.emplace(call.seedA, call.wordSize);
         call.indexA = &*ownIndex;
     }
-    if (variant == AlignVariant::Dna && SamePrepared(second.Prepared(), variant, call.wordSize)) {
-        call.indexB = &second.Prepared()->Index();
-        call.slotContextsB = &second.Prepared()->SlotContexts();
+    if (SamePrepared(second.Prepared(), variant, call.wordSize)) {
+        const PreparedText& b = *second.Prepared();
+        if (b.Index().SameKeys(*call.indexA)) call.keysB = b.KeptKeys();
+        call.contextsB = b.KeptContexts();
+        if (variant == AlignVariant::Dna) {
+            call.indexB = &b.Index();
+            call.slotContextsB = &b.SlotContexts();
+        }
     }
     std::vector<detail::SeedString> strings = detail::FindStrings(call);
     if (strings.size() > 1) detail::DropContained(strings, call.filterLength);
@@ -85,8 +90,16 @@ PreparedText::PreparedText(std::string text, AlignVariant variant, int64_t WordS
     : text_(std::move(text)),
       reduced_(variant == AlignVariant::PurPyr ? seq::PurPyrCode(text_) : std::string()),
       variant_(variant),
-      index_(SeedText(), CorrectedWordSize(variant, WordSize)) {
-    if (variant == AlignVariant::Dna) slotContexts_ = detail::SlotContexts(index_, text_);
+      index_(SeedText(), CorrectedWordSize(variant, WordSize)),
+      kept_(text_.size() <= kKeptLetters) {
+    if (kept_) {
+        keys_ = index_.WordKeys(SeedText());
+        if (variant == AlignVariant::Dna)
+            contexts_ = detail::SeedContexts(text_, index_.WordSize());
+    }
+    if (variant != AlignVariant::Dna) return;
+    slotContexts_ =
+        kept_ ? detail::SlotContexts(index_, contexts_) : detail::SlotContexts(index_, text_);
 }
 
 std::string_view PreparedText::SeedText() const {

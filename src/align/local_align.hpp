@@ -71,12 +71,26 @@ class PreparedText {
     // slot, which let a call pass over seeds that cannot grow long enough.
     const base::LargeVector<uint32_t>& SlotContexts() const { return slotContexts_; }
 
+    // A text of at most kKeptLetters letters, the shorter side of most of its calls, keeps
+    // what such a call reads of it word by word, so that the calls need not work it out again:
+    // the keys of its seeding form's words by Index() ([p - 1] for the word at 1-based p) and,
+    // for AlignVariant::Dna, the words' SeedContexts. Null for a longer text (and the contexts
+    // for the other variants).
+    static constexpr size_t kKeptLetters = size_t{1} << 16;
+    const base::LargeVector<uint64_t>* KeptKeys() const { return kept_ ? &keys_ : nullptr; }
+    const base::LargeVector<uint32_t>* KeptContexts() const {
+        return kept_ && variant_ == AlignVariant::Dna ? &contexts_ : nullptr;
+    }
+
   private:
     std::string text_;
     std::string reduced_;  // PurPyr only
     AlignVariant variant_;
     WordIndex index_;
     base::LargeVector<uint32_t> slotContexts_;
+    bool kept_;
+    base::LargeVector<uint64_t> keys_;      // kept texts only
+    base::LargeVector<uint32_t> contexts_;  // kept Dna texts only
 };
 
 // One side of an engine call: a plain text or a prepared one.

@@ -23,6 +23,10 @@ class WordIndex {
     // 1-based position p; empty when the text is shorter than a word. Equal words have equal
     // keys.
     base::LargeVector<uint64_t> WordKeys(std::string_view text) const;
+    // True when `other` gives every word the key this index gives it.
+    bool SameKeys(const WordIndex& other) const {
+        return packed_ == other.packed_ && wordSize_ == other.wordSize_;
+    }
     // The bucket of a word with key `key`.
     uint32_t BucketOf(uint64_t key) const {
         if (packed_) return key == kNoWord ? 0 : static_cast<uint32_t>(key);

@@ -57,22 +57,33 @@ std::string Titled(std::mt19937& rng, std::string_view alphabet, int records) {
     return text + " \r\n";
 }
 
+// The engine on the plain texts and on both texts prepared (which keep what a call reads of
+// its shorter side) gives what the plain search gives.
 void ExpectSame(AlignVariant variant, const std::string& first, const std::string& second,
                 const Params& p, const std::string& what) {
-    std::vector<AlignRecord> found;
-    LocalAlignVariant(variant, p.minLength, first, second, p.filter, p.word, p.similarity, p.gap,
-                      found);
     const std::vector<AlignRecord> expected = testing::PlainLocalAlign(
         variant, p.minLength, first, second, p.filter, p.word, p.similarity, p.gap);
-    ASSERT_EQ(found.size(), expected.size()) << what;
-    for (size_t i = 0; i < found.size(); ++i) {
-        EXPECT_EQ(found[i].Start1, expected[i].Start1) << what << " record " << i;
-        EXPECT_EQ(found[i].Start2, expected[i].Start2) << what << " record " << i;
-        EXPECT_EQ(found[i].Seq1, expected[i].Seq1) << what << " record " << i;
-        EXPECT_EQ(found[i].Seq2, expected[i].Seq2) << what << " record " << i;
-        EXPECT_EQ(found[i].Match, expected[i].Match) << what << " record " << i;
-        EXPECT_EQ(found[i].Length, expected[i].Length) << what << " record " << i;
-        EXPECT_EQ(found[i].Similarity, expected[i].Similarity) << what << " record " << i;
+    const PreparedText preparedFirst(first, variant, p.word);
+    const PreparedText preparedSecond(second, variant, p.word);
+    const struct {
+        const char* name;
+        AlignText first, second;
+    } forms[] = {{" plain", first, second}, {" prepared", preparedFirst, preparedSecond}};
+    for (const auto& form : forms) {
+        const std::string where = what + form.name;
+        std::vector<AlignRecord> found;
+        LocalAlignVariant(variant, p.minLength, form.first, form.second, p.filter, p.word,
+                          p.similarity, p.gap, found);
+        ASSERT_EQ(found.size(), expected.size()) << where;
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].Start1, expected[i].Start1) << where << " record " << i;
+            EXPECT_EQ(found[i].Start2, expected[i].Start2) << where << " record " << i;
+            EXPECT_EQ(found[i].Seq1, expected[i].Seq1) << where << " record " << i;
+            EXPECT_EQ(found[i].Seq2, expected[i].Seq2) << where << " record " << i;
+            EXPECT_EQ(found[i].Match, expected[i].Match) << where << " record " << i;
+            EXPECT_EQ(found[i].Length, expected[i].Length) << where << " record " << i;
+            EXPECT_EQ(found[i].Similarity, expected[i].Similarity) << where << " record " << i;
+        }
     }
 }
 
