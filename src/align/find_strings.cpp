@@ -371,10 +371,10 @@ class WordsOfB {
     void PrefetchFirstWord(int64_t position) const {
         if (!coded_) index_.PrefetchFirstWord(index_.BucketOf(Key(position)));
     }
-    // The slots first .. last - 1 of the word at `position` (first == last when A lacks it).
+    // The slots first .. last - 1 of the word at `position` (first == last when A lacks it);
+    // the word lies inside B.
     std::pair<uint32_t, uint32_t> Slots(int64_t position) {
-        const std::string_view word =
-            b_.substr(static_cast<size_t>(position - 1), static_cast<size_t>(k_));
+        const std::string_view word(b_.data() + position - 1, static_cast<size_t>(k_));
         if (!coded_) return index_.WordSlots(Key(position), word);
         const int32_t code = Code(position);
         if (code != kNoCode) {
@@ -525,7 +525,8 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     uint32_t contextB = kNoSeedContext;
     // Examines occurrence p1 (in slot s) of the word at p2; false when the word's search ends
     // here. `uncoveredP1`: p1 is known to be uncovered.
-    auto examine = [&](int64_t p2, uint32_t s, int64_t p1, bool uncoveredP1) {
+    auto examine = [&](int64_t p2, uint32_t s, int64_t p1, bool uncoveredP1)
+        __attribute__((always_inline)) {
         if (p1 + f > la) return false;
         if (call.self && p2 <= p1) return false;
         // Both tests pass over the occurrence, the cheaper first: the letters around it are at
