@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/workspace.hpp"
+#include "base/lenient_numbers.hpp"
 #include "cli/commands.hpp"
 #include "cli/design_outputs.hpp"
 #include "cli/design_run_options.hpp"
@@ -80,7 +81,7 @@ void NoteCorrections(CliContext& ctx, const design::PcrPanel& given, const desig
         NoteCorrection(ctx, "--similarity", given.GrSimText, used.GrSimText);
     }
     if (used.mode == design::PanelMode::Multiplex) {
-        const double box = seq::ParseDecimal(used.GrSimText);
+        const double box = base::ParseDecimal(used.GrSimText);
         const int32_t limit = design::MultiplexSetLimit(box);
         if (report::RoundHalfEven(box - 1.0) != limit) {
             NoteCorrection(ctx, "--max-sets", used.GrSimText, std::to_string(limit + 1));

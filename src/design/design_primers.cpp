@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/lenient_numbers.hpp"
 #include "base/parallel_for.hpp"
 #include "design/candidate_scan_others.hpp"
 #include "design/design_sides.hpp"
@@ -126,12 +127,12 @@ PcrPanel PanelForMode(PanelMode mode) {
 PanelValues ReadPanel(PcrPanel& panel) {
     PanelValues values;
     if (panel.mode == PanelMode::GroupSpecific) {
-        values.GroupSimilarity = seq::ParseDecimal(panel.GrSimText);
+        values.GroupSimilarity = base::ParseDecimal(panel.GrSimText);
         if (values.GroupSimilarity < 50 || values.GroupSimilarity > 100) {
             values.GroupSimilarity = kGroupBoxes.grSim;
             panel.GrSimText = std::to_string(kGroupBoxes.grSim);
         }
-        values.GroupMismatches = seq::ParseInteger(panel.mPCRfilter);
+        values.GroupMismatches = base::ParseInteger(panel.mPCRfilter);
         if (values.GroupMismatches < 0 || values.GroupMismatches >= 4 ||
             values.GroupSimilarity == 100) {
             values.GroupMismatches = 0;
@@ -139,7 +140,7 @@ PanelValues ReadPanel(PcrPanel& panel) {
         }
         values.CommonOnly = panel.ReportPairs;
     } else if (panel.mode == PanelMode::Multiplex) {
-        values.MinSizeDifference = seq::ParseInteger(panel.mPCRfilter);
+        values.MinSizeDifference = base::ParseInteger(panel.mPCRfilter);
         if (values.MinSizeDifference < 0 || values.MinSizeDifference > kMaxSizeDifference) {
             values.MinSizeDifference = kMultiplexBoxes.filter;
             panel.mPCRfilter = std::to_string(kMultiplexBoxes.filter);

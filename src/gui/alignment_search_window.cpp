@@ -20,6 +20,7 @@
 #include "align/alignment_search.hpp"
 #include "app/parallel_runner.hpp"
 #include "app/workspace.hpp"
+#include "base/lenient_numbers.hpp"
 #include "gui/long_task.hpp"
 #include "gui/main_window.hpp"
 #include "gui/panel_widgets.hpp"
@@ -182,7 +183,7 @@ void AlignmentSearchWindow::MoleculeChosen() {
 }
 
 void AlignmentSearchWindow::SimilarityEdited() {
-    const float value = seq::ParseDecimal(similarText_->text().toStdString());
+    const float value = base::ParseDecimal(similarText_->text().toStdString());
     const float corrected = align::CorrectSimilarText(value);
     if (corrected != value)
         similarText_->setText(QString::fromStdString(align::SimilarityText(corrected)));
@@ -194,7 +195,7 @@ align::SearchSettings AlignmentSearchWindow::ReadSettings() const {
     s.fSize = ParseBox(fSize_);
     s.SecFilter = ParseBox(secFilter_);
     s.gSize = ParseBox(gSize_);
-    s.SimilarText = seq::ParseDecimal(similarText_->text().toStdString());
+    s.SimilarText = base::ParseDecimal(similarText_->text().toStdString());
     s.OutputWidth = ParseBox(outputWidth_);
     s.Direct = direct_->isChecked();
     s.AntiSense = antiSense_->isChecked();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 
+#include "base/lenient_numbers.hpp"
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
 #include "gui/panel_widgets.hpp"
@@ -78,7 +79,7 @@ void BeaconPanel::PrimersEdited() {
 
 void BeaconPanel::Run() {
     tools::BeaconParameters p;
-    p.TmBeacon = seq::ParseDecimal(tm_->text().toStdString());
+    p.TmBeacon = base::ParseDecimal(tm_->text().toStdString());
     p.BeconLength = ParseBox(length_);
     p.BeconStem = stem_->text().toStdString();
     p.LoopSearch = loopSearch_->isChecked();

@@ -13,6 +13,7 @@
 
 #include "align/clustering.hpp"
 #include "app/parallel_runner.hpp"
+#include "base/lenient_numbers.hpp"
 #include "gui/alignment_search_window.hpp"
 #include "gui/main_window.hpp"
 #include "gui/panel_widgets.hpp"
@@ -61,7 +62,7 @@ void ClusteringPanel::Run() {
     s.wSize = ParseBox(wSize_);
     s.gSize = ParseBox(gSize_);
     s.fSize = ParseBox(fSize_);
-    s.SimilarText = seq::ParseDecimal(similarText_->text().toStdString());
+    s.SimilarText = base::ParseDecimal(similarText_->text().toStdString());
     s.SecFilter = ParseBox(secFilter_);
     s.ClustPurin = clustPurin_->isChecked();
     s.SeqExtract = seqExtract_->isChecked();

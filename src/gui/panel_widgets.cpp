@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "base/lenient_numbers.hpp"
 #include "seq/alphabet.hpp"
 
 namespace amplora::gui {
@@ -46,7 +47,7 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, b
 }
 
 int ParseBox(const QLineEdit* box) {
-    return seq::ParseInteger(box->text().toStdString());
+    return base::ParseInteger(box->text().toStdString());
 }
 
 }  // namespace amplora::gui

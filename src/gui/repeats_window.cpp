@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <sstream>
 
+#include "base/lenient_numbers.hpp"
 #include "gui/long_task.hpp"
 #include "gui/main_window.hpp"
 #include "gui/panel_widgets.hpp"
@@ -217,7 +218,7 @@ QWidget* RepeatsWindow::BuildAlignmentPanel() {
     // The similarity's rule applies when its editing ends, never while it is typed.
     connect(similar_, &QLineEdit::editingFinished, this, [this] {
         similar_->setText(Number(
-            repeats::CorrectedSimilarity(seq::ParseDecimal(similar_->text().toStdString()))));
+            repeats::CorrectedSimilarity(base::ParseDecimal(similar_->text().toStdString()))));
     });
     return panel;
 }
@@ -352,7 +353,7 @@ repeats::RepeatSettings RepeatsWindow::ReadBoxes() const {
     s.Bp = ParseBox(bp_);
     s.FilterLenght = ParseBox(filterLength_);
     s.gText = ParseBox(gap_);
-    s.Simylar = seq::ParseDecimal(similar_->text().toStdString());
+    s.Simylar = base::ParseDecimal(similar_->text().toStdString());
     s.sAlign = ParseBox(width_);
     s.Direct = direct_->isChecked();
     s.AntiSense = antiSense_->isChecked();

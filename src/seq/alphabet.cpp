@@ -153,38 +153,6 @@ float OligoMW(std::string_view text) {
     return sum;
 }
 
-int32_t ParseInteger(std::string_view text) {
-    std::string digits;
-    for (char c : text) {
-        if (IsDigit(c)) digits += c;
-    }
-    if (digits.empty()) return 0;
-    int32_t value = 0;
-    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc() || ptr != digits.data() + digits.size()) return 0;
-    return value;
-}
-
-float ParseDecimal(std::string_view text) {
-    std::string number;
-    bool anyDigit = false;
-    bool separatorSeen = false;
-    for (char c : text) {
-        if (IsDigit(c)) {
-            number += c;
-            anyDigit = true;
-        } else if ((c == ',' || c == '.') && !separatorSeen) {
-            separatorSeen = true;
-            number += number.empty() ? "0." : ".";
-        }
-    }
-    if (!anyDigit) return 0.0f;
-    float value = 0.0f;
-    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec != std::errc()) return 0.0f;
-    return value;
-}
-
 std::string StripControlChars(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -40,14 +40,6 @@ std::string TitleToName(std::string_view title);
 // Molecular weight of a DNA oligonucleotide in daltons (single precision, as summed).
 float OligoMW(std::string_view text);
 
-// The digits of `text` read as one whole number (other characters skipped); 0 when there is
-// no digit or the number passes the 32-bit range.
-int32_t ParseInteger(std::string_view text);
-
-// The digits and the first decimal separator (',' or '.') of `text` read as a number;
-// never negative, 0 when there is no digit.
-float ParseDecimal(std::string_view text);
-
 // `text` without the characters with codes 8 to 32 (control characters and the blank).
 std::string StripControlChars(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/lenient_numbers.hpp"
 #include "seq/alphabet.hpp"
 #include "settings/settings_sides.hpp"
 #include "settings/settings_values.hpp"
@@ -94,7 +95,7 @@ std::optional<int32_t> SideTagNumber(std::string_view text, std::string_view com
                                      const Limit& accepted) {
     auto value = SideTagValue(text, commonTag, side);
     if (!value) return std::nullopt;
-    int32_t number = seq::ParseInteger(*value);
+    int32_t number = base::ParseInteger(*value);
     if (!accepted.Accepts(number)) return std::nullopt;
     return number;
 }
@@ -109,8 +110,8 @@ ProductSizeRange ReadProductSizeRange(std::string_view title) {
     size_t separator = inside.find('-');
     if (separator == npos) separator = inside.find(' ');
     if (separator == npos) return range;
-    range.minimum = seq::ParseInteger(inside.substr(0, separator));
-    range.maximum = seq::ParseInteger(inside.substr(separator + 1));
+    range.minimum = base::ParseInteger(inside.substr(0, separator));
+    range.maximum = base::ParseInteger(inside.substr(separator + 1));
     return range;
 }
 
@@ -130,7 +131,7 @@ ReportTags ReadReportTags(const Settings& settings, std::string_view title) {
     }
     tags.combinations = !Contains(title, "-pcr=false");
     tags.combinationLimit = settings.LimitCPrimers;
-    if (auto value = TagValue(title, "-npc=")) tags.combinationLimit = seq::ParseInteger(*value);
+    if (auto value = TagValue(title, "-npc=")) tags.combinationLimit = base::ParseInteger(*value);
     if (Contains(title, "-all")) {
         tags.combinationLimit = std::max(tags.combinationLimit, kWholeSequenceCombinations);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/input_file.hpp"
+#include "base/lenient_numbers.hpp"
 #include "base/output_file.hpp"
 #include "report/number_format.hpp"
 #include "seq/alphabet.hpp"
@@ -82,14 +83,14 @@ class KeyReader {
 std::optional<int32_t> Whole(const KeyReader& r, std::string_view key, size_t width) {
     auto v = r.Value(key, width);
     if (!v) return std::nullopt;
-    return seq::ParseInteger(*v);
+    return base::ParseInteger(*v);
 }
 
 // A decimal key: ParseDecimal of its value (single precision).
 std::optional<float> Decimal(const KeyReader& r, std::string_view key, size_t width) {
     auto v = r.Value(key, width);
     if (!v) return std::nullopt;
-    return seq::ParseDecimal(*v);
+    return base::ParseDecimal(*v);
 }
 
 // A general key's number through the file column of `rule`: accepted, else the fallback;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/lenient_numbers.hpp"
 #include "report/number_format.hpp"
 #include "seq/alphabet.hpp"
 #include "settings/option_tags.hpp"
@@ -48,16 +49,16 @@ double Limited(const SideBox& box, double value, bool& corrected) {
 bool ReadSideBox(const SideBox& box, std::string_view text, SideParameters& p) {
     bool corrected = false;
     if (box.whole) {
-        p.*box.whole = static_cast<int32_t>(Limited(box, seq::ParseInteger(text), corrected));
+        p.*box.whole = static_cast<int32_t>(Limited(box, base::ParseInteger(text), corrected));
     } else {
-        p.*box.decimal = static_cast<float>(Limited(box, seq::ParseDecimal(text), corrected));
+        p.*box.decimal = static_cast<float>(Limited(box, base::ParseDecimal(text), corrected));
     }
     return corrected;
 }
 
 // A whole-number general box through the window column of its rule.
 int32_t WholeBox(std::string_view text, const GeneralParameterRule<int32_t>& rule) {
-    const double value = seq::ParseInteger(text);
+    const double value = base::ParseInteger(text);
     return static_cast<int32_t>(rule.window.Applied(value, value));
 }
 
@@ -65,11 +66,11 @@ int32_t WholeBox(std::string_view text, const GeneralParameterRule<int32_t>& rul
 void EditGeneralBox(Settings& s, BoxTexts& boxes, std::string_view name, std::string_view text,
                     std::vector<std::string>& changed) {
     if (name == kProcentText) {
-        const double value = std::fabs(seq::ParseDecimal(text));
+        const double value = std::fabs(base::ParseDecimal(text));
         s.ProcentSimilar = static_cast<float>(kProcentSimilar.window.Applied(value, value));
     } else if (name == kMismatchText) {
-        std::string plain = GeneralNumber(PlainNumber(text));
-        const double typed = seq::ParseInteger(plain);
+        std::string plain = GeneralNumber(base::PlainNumber(text));
+        const double typed = base::ParseInteger(plain);
         s.Mismatch5 = static_cast<int32_t>(kMismatch5.window.Applied(typed, typed));
         if (!kMismatch5.window.Accepts(typed)) plain = std::to_string(s.Mismatch5);
         if (plain != text) {
@@ -112,7 +113,7 @@ void SetBoxAndNote(BoxTexts& boxes, const std::string& name, std::string applied
 // written back in `format`; a note when the rule replaced it.
 double ConcentrationBox(BoxTexts& boxes, const std::string& name, const char* format,
                         const GeneralParameterRule<double>& rule, std::vector<Correction>& notes) {
-    double value = std::fabs(seq::ParseDecimal(boxes[name]));
+    double value = std::fabs(base::ParseDecimal(boxes[name]));
     const bool bad = !rule.window.Accepts(value);
     value = rule.window.Applied(value, value);
     SetBoxAndNote(boxes, name, report::FormatNumber(value, format), bad, notes);
@@ -129,7 +130,7 @@ void ApplyConcentrations(Settings& s, BoxTexts& boxes, std::vector<Correction>& 
     s.conditions.MgCl2Concentration =
         ConcentrationBox(boxes, "MgCl2Text", "0.0###", kMgCl2Concentration, notes);
 
-    double k = std::fabs(PlainNumber(boxes["KClText"])) + ammonium;
+    double k = std::fabs(base::PlainNumber(boxes["KClText"])) + ammonium;
     if (!kKClConcentration.window.Accepts(k)) {
         k = *kKClConcentration.window.fallback;
         notes.push_back({"KClText", boxes["KClText"], GeneralNumber(k)});
@@ -224,7 +225,7 @@ std::vector<std::string> EditBox(Settings& s, BoxTexts& boxes, std::string_view 
         return changed;
     }
     if (IsMaxLength(*box)) {
-        const double length = seq::ParseInteger(text);
+        const double length = base::ParseInteger(text);
         SetSynchronised(s, side, &SideParameters::maxprimerlen,
                         static_cast<int32_t>(kMaxPrimerLength.window.Applied(length, length)));
     } else if (s.SynchronicPrimer == 1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/lenient_numbers.hpp"
 #include "report/number_format.hpp"
 #include "seq/alphabet.hpp"
 #include "settings/option_tags.hpp"
@@ -93,7 +94,7 @@ void ApplyPrimerRegion(SideDesign& d, std::string_view text, Side side, int32_t 
     size_t from = text.find(*tag) + tag->size();
     size_t dash = text.find('-', from);
     if (dash == npos) return;
-    int32_t n1 = seq::ParseInteger(text.substr(from, dash - from));
+    int32_t n1 = base::ParseInteger(text.substr(from, dash - from));
     size_t blank = text.find(' ', dash);
     if (blank == npos) {
         d.region.start = n1;
@@ -106,7 +107,7 @@ void ApplyPrimerRegion(SideDesign& d, std::string_view text, Side side, int32_t 
         d.region.end = length;
     } else {
         d.region.start = n1;
-        d.region.end = seq::ParseInteger(rest);
+        d.region.end = base::ParseInteger(rest);
     }
     d.region.set = true;
 }
@@ -118,7 +119,7 @@ std::vector<int64_t> TitleNumbers(const std::string& title) {
     size_t start = 0;
     for (size_t blank = title.find(' '); blank != npos; blank = title.find(' ', start)) {
         std::string_view piece(title.data() + start, blank - start);
-        if (!piece.empty()) values.push_back(report::RoundHalfEven(PlainNumber(piece)));
+        if (!piece.empty()) values.push_back(report::RoundHalfEven(base::PlainNumber(piece)));
         start = blank + 1;
     }
     return values;
@@ -165,7 +166,7 @@ void ApplyTarget(SideDesign& d, std::string_view text, Side side, int32_t length
     if (at == npos) return;
     size_t dash = text.find('-', at + 4);
     if (dash == npos) return;
-    int32_t n1 = seq::ParseInteger(text.substr(at + 4, dash - at - 4));
+    int32_t n1 = base::ParseInteger(text.substr(at + 4, dash - at - 4));
     size_t blank = text.find(' ', dash);
     if (side == Side::Left) {
         d.region.end = n1;
@@ -173,7 +174,7 @@ void ApplyTarget(SideDesign& d, std::string_view text, Side side, int32_t length
         if (d.region.start < 1) d.region.start = 1;
     } else {
         if (blank == npos) return;
-        d.region.start = seq::ParseInteger(text.substr(dash, blank - dash));
+        d.region.start = base::ParseInteger(text.substr(dash, blank - dash));
         if (d.region.start < 1 || d.region.start > length) d.region.start = 1;
         if (d.region.end == 0) d.region.end = d.region.start + 300;
         if (d.region.end > length) d.region.end = length;
@@ -250,8 +251,8 @@ SideDesign MakeSideDesign(const Settings& settings, int32_t index, std::string_v
     if (Contains(text, "-ipcr")) d.inverse = true;
 
     SideSettings& s = d.settings;
-    if (auto v = SideTagValue(text, "-mnpl=", side)) s.MinLength = seq::ParseInteger(*v);
-    if (auto v = SideTagValue(text, "-mxpl=", side)) s.MaxLength = seq::ParseInteger(*v);
+    if (auto v = SideTagValue(text, "-mnpl=", side)) s.MinLength = base::ParseInteger(*v);
+    if (auto v = SideTagValue(text, "-mxpl=", side)) s.MaxLength = base::ParseInteger(*v);
     s.MinLength = static_cast<int32_t>(TagLimit(kMinPrimerLength, side).Applied(s.MinLength, 0));
     if (s.MaxLength < s.MinLength) s.MaxLength = s.MinLength + 1;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "base/lenient_numbers.hpp"
 #include "report/line_printer.hpp"
 #include "report/stamp.hpp"
 #include "seq/alphabet.hpp"
@@ -42,7 +43,7 @@ std::vector<int32_t> FragmentPositions(std::string_view title) {
         const size_t pieceEnd = title.find(' ', pieceStart);
         const std::string_view piece = title.substr(pieceStart, pieceEnd - pieceStart);
         if (!seq::TrimBlanks(piece).empty())
-            positions.push_back(std::max(seq::ParseInteger(piece), 1));
+            positions.push_back(std::max(base::ParseInteger(piece), 1));
         pieceStart = pieceEnd;
     }
     return positions;

@@ -64,21 +64,6 @@ TEST(OligoMW, AddsEachWeightInDoubleBeforeStoringTheSum) {
     EXPECT_EQ(report::FormatNumber(OligoMW("agcatttcgctacgacctcccag"), "####.0"), "6944.5");
 }
 
-TEST(ParseNumbers, LenientReading) {
-    EXPECT_EQ(ParseInteger(""), 0);
-    EXPECT_EQ(ParseInteger("12.5"), 125);
-    EXPECT_EQ(ParseInteger("-7"), 7);
-    EXPECT_EQ(ParseInteger("99999999999"), 0);
-    EXPECT_EQ(ParseInteger("2147483647"), 2147483647);
-    EXPECT_EQ(ParseDecimal(","), 0.0f);
-    EXPECT_FLOAT_EQ(ParseDecimal("0,05"), 0.05f);
-    EXPECT_FLOAT_EQ(ParseDecimal("62,5"), 62.5f);
-    EXPECT_FLOAT_EQ(ParseDecimal(".25"), 0.25f);
-    EXPECT_FLOAT_EQ(ParseDecimal("-1.5"), 1.5f);
-    EXPECT_FLOAT_EQ(ParseDecimal("1.2.3"), 1.23f);
-    EXPECT_EQ(ParseDecimal("abc"), 0.0f);
-}
-
 TEST(StripControlChars, DropsCodes8To32) {
     EXPECT_EQ(StripControlChars("a\tb c\r\nd\x01\x07"), std::string("abcd\x01\x07"));
 }
