@@ -1,5 +1,7 @@
 #include "app/rtf_text.hpp"
 
+#include "base/text_encoding.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -20,24 +22,6 @@ constexpr std::array<char32_t, 32> kCp1252High = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -182,9 +166,9 @@ class RtfReader {
         }
         if (byte >= 0x80 && byte < 0xA0) {
             char32_t cp = kCp1252High[byte - 0x80];
-            if (cp != 0) AppendUtf8(out_, cp);
+            if (cp != 0) base::AppendUtf8(out_, cp);
         } else {
-            AppendUtf8(out_, byte);
+            base::AppendUtf8(out_, byte);
         }
     }
 
@@ -205,7 +189,7 @@ class RtfReader {
     }
 
     void EmitCodePoint(char32_t cp) {
-        if (!groups_.back().hidden) AppendUtf8(out_, cp);
+        if (!groups_.back().hidden) base::AppendUtf8(out_, cp);
     }
 
     void EmitText(std::string_view text) {

@@ -12,8 +12,17 @@ bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// Length of the well-formed UTF-8 sequence starting at bytes[i], or 0 when it is not one.
-size_t SequenceLength(std::string_view bytes, size_t i) {
+// True when the 16 bytes at `p` are all ASCII.
+bool AsciiBlock(const char* p) {
+    uint64_t a, b;
+    std::memcpy(&a, p, 8);
+    std::memcpy(&b, p + 8, 8);
+    return ((a | b) & 0x8080808080808080ULL) == 0;
+}
+
+}  // namespace
+
+size_t Utf8SequenceLength(std::string_view bytes, size_t i) {
     auto at = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
     unsigned char lead = at(i);
     size_t length = 0;
@@ -40,15 +49,39 @@ size_t SequenceLength(std::string_view bytes, size_t i) {
     return length;
 }
 
-// True when the 16 bytes at `p` are all ASCII.
-bool AsciiBlock(const char* p) {
-    uint64_t a, b;
-    std::memcpy(&a, p, 8);
-    std::memcpy(&b, p + 8, 8);
-    return ((a | b) & 0x8080808080808080ULL) == 0;
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
-}  // namespace
+size_t Utf8CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (char c : text) count += !IsContinuation(static_cast<unsigned char>(c));
+    return count;
+}
+
+size_t Utf8PrefixBytes(std::string_view text, size_t limit) {
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!IsContinuation(static_cast<unsigned char>(text[i])) && characters++ == limit) {
+            return i;
+        }
+    }
+    return text.size();
+}
 
 bool IsValidUtf8(std::string_view bytes) {
     size_t i = 0;
@@ -61,7 +94,7 @@ bool IsValidUtf8(std::string_view bytes) {
             ++i;
             continue;
         }
-        size_t length = SequenceLength(bytes, i);
+        size_t length = Utf8SequenceLength(bytes, i);
         if (length == 0) return false;
         i += length;
     }
@@ -71,15 +104,7 @@ bool IsValidUtf8(std::string_view bytes) {
 std::string Latin1ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char ch : bytes) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) {
-            out += ch;
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (char ch : bytes) AppendUtf8(out, static_cast<unsigned char>(ch));
     return out;
 }
 

@@ -4,6 +4,20 @@
 
 namespace amplora::base {
 
+// Length of the well-formed UTF-8 sequence starting at bytes[i] (1 for ASCII), or 0 when none
+// starts there (a stray continuation byte, an overlong form, a surrogate, past U+10FFFF, cut).
+size_t Utf8SequenceLength(std::string_view bytes, size_t i);
+
+// Appends code point `cp` (at most U+10FFFF) to `out` as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
+// The number of characters of UTF-8 `text` (the bytes that are not continuation bytes).
+size_t Utf8CharacterCount(std::string_view text);
+
+// The number of bytes of the first `limit` characters of UTF-8 `text` (all of it when it has
+// no more).
+size_t Utf8PrefixBytes(std::string_view text, size_t limit);
+
 // True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or code points past
 // U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);

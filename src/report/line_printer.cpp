@@ -1,5 +1,7 @@
 #include "report/line_printer.hpp"
 
+#include "base/text_encoding.hpp"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -7,12 +9,6 @@
 
 namespace amplora::report {
 namespace {
-
-int CharacterCount(std::string_view text) {
-    int count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
-}
 
 // Up to 7 significant digits, no trailing zeros, no zero before the point.
 std::string SingleText(float value) {
@@ -39,9 +35,9 @@ LinePrinter& LinePrinter::Text(std::string_view text) {
     Put(text);
     const auto lineEnd = text.rfind('\n');
     if (lineEnd == std::string_view::npos) {
-        column_ += CharacterCount(text);
+        column_ += static_cast<int>(base::Utf8CharacterCount(text));
     } else {
-        column_ = CharacterCount(text.substr(lineEnd + 1));
+        column_ = static_cast<int>(base::Utf8CharacterCount(text.substr(lineEnd + 1)));
     }
     return *this;
 }

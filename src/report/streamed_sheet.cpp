@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "base/output_file.hpp"
+#include "base/text_encoding.hpp"
 
 #include "report/xml_writer.hpp"
 
@@ -61,15 +62,7 @@ void StreamedSheet::SetColumnWidth(int first, int last, double width) {
 
 void StreamedSheet::Text(int row, int column, std::string_view text) {
     std::string safe = XmlSafeText(text);
-    // Past the limit, the byte where the next character starts ends the text.
-    size_t characters = 0;
-    for (size_t i = 0; i < safe.size(); ++i) {
-        const bool starts = (static_cast<unsigned char>(safe[i]) & 0xC0) != 0x80;
-        if (starts && characters++ == kMaxCellCharacters) {
-            safe.resize(i);
-            break;
-        }
-    }
+    safe.resize(base::Utf8PrefixBytes(safe, kMaxCellCharacters));
     Check(worksheet_write_string(state_->sheet, static_cast<lxw_row_t>(row - 1),
                                  static_cast<lxw_col_t>(column - 1), safe.c_str(), nullptr),
           state_->path);

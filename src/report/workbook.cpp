@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "base/text_encoding.hpp"
 #include "report/number_format.hpp"
 #include "report/xml_writer.hpp"
 
@@ -24,19 +25,8 @@ constexpr double kDefaultWidth = 8.43;
 
 // Cuts UTF-8 `text` to at most `limit` characters.
 std::string CutCharacters(std::string text, size_t limit) {
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && count++ == limit) {
-            text.resize(i);
-            break;
-        }
-    }
+    text.resize(base::Utf8PrefixBytes(text, limit));
     return text;
-}
-
-size_t CharacterCount(std::string_view text) {
-    return std::count_if(text.begin(), text.end(),
-                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 // The text a number cell shows, near enough to size its column.
@@ -142,7 +132,8 @@ std::vector<double> Sheet::ColumnWidths() const {
     for (const auto& [position, cell] : cells_) {
         const auto index = static_cast<size_t>(position.second - 1);
         if (widths.size() <= index) widths.resize(index + 1, kDefaultWidth);
-        const size_t shown = CharacterCount(cell.isNumber ? ShownNumber(cell) : cell.text);
+        const size_t shown =
+            base::Utf8CharacterCount(cell.isNumber ? ShownNumber(cell) : cell.text);
         widths[index] = std::min(255.0, std::max(widths[index], static_cast<double>(shown) + 2));
     }
     return widths;

@@ -1,39 +1,8 @@
 #include "report/xml_writer.hpp"
 
+#include "base/text_encoding.hpp"
+
 namespace amplora::report {
-namespace {
-
-// Length of the valid UTF-8 sequence starting at text[i], or 0 when it is not valid.
-size_t Utf8Length(std::string_view text, size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = 0;
-    unsigned minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    unsigned code = lead & (0x3F >> (length - 1));
-    for (size_t k = 1; k < length; ++k) {
-        const auto c = static_cast<unsigned char>(text[i + k]);
-        if ((c & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (c & 0x3F);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code >= minimum && code <= 0x10FFFF && !surrogate ? length : 0;
-}
-
-void AppendLatin1(std::string& out, unsigned char c) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-}
-
-}  // namespace
 
 std::string XmlSafeText(std::string_view text) {
     std::string out;
@@ -41,9 +10,9 @@ std::string XmlSafeText(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            const size_t length = Utf8Length(text, i);
+            const size_t length = base::Utf8SequenceLength(text, i);
             if (length == 0) {
-                AppendLatin1(out, c);
+                base::AppendUtf8(out, c);  // read as Latin-1
             } else {
                 out.append(text.substr(i, length));
                 i += length - 1;

@@ -26,5 +26,43 @@ TEST(DecodeInputText, KeepsUtf8AndReadsAnythingElseAsLatin1) {
     for (const auto& [in, out] : cases) EXPECT_EQ(DecodeInputText(in), out) << in;
 }
 
+TEST(Utf8, SequenceLengthAcceptsOnlyWellFormedSequences) {
+    struct Case {
+        std::string_view bytes;
+        size_t length;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a", 1, "ASCII"},
+        {"\xC3\xA9", 2, "e acute"},
+        {"\xE2\x82\xAC", 3, "euro sign"},
+        {"\xF0\x9F\x98\x80", 4, "a code point past U+FFFF"},
+        {"\x80", 0, "a stray continuation byte"},
+        {"\xC1\xBF", 0, "overlong two-byte form"},
+        {"\xE0\x9F\xBF", 0, "overlong three-byte form"},
+        {"\xED\xA0\x80", 0, "a surrogate"},
+        {"\xF4\x90\x80\x80", 0, "past U+10FFFF"},
+        {"\xE2\x82", 0, "cut short"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf8SequenceLength(c.bytes, 0), c.length) << c.why;
+}
+
+TEST(Utf8, AppendWritesEachLengthOfSequence) {
+    std::string out;
+    for (char32_t cp : {U'a', U'\u00E9', U'\u20AC', U'\U0001F600'}) AppendUtf8(out, cp);
+    EXPECT_EQ(out, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+}
+
+TEST(Utf8, CountsAndCutsByCharacters) {
+    const std::string_view text =
+        "a\xC3\xA9\xE2\x82\xAC"
+        "b";  // a, e acute, euro, b
+    EXPECT_EQ(Utf8CharacterCount(text), 4u);
+    EXPECT_EQ(Utf8PrefixBytes(text, 0), 0u);
+    EXPECT_EQ(Utf8PrefixBytes(text, 2), 3u);  // never inside a character
+    EXPECT_EQ(Utf8PrefixBytes(text, 3), 6u);
+    EXPECT_EQ(Utf8PrefixBytes(text, 9), text.size());
+}
+
 }  // namespace
 }  // namespace amplora::base
