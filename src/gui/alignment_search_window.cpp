@@ -235,7 +235,7 @@ void AlignmentSearchWindow::Search() {
         },
         [this, bundle, capitals, caps = settings.CapsCheck, paths = ReportCompanionPaths(window_)] {
             if (caps) window_.ShowListText(std::move(*capitals));
-            HandOverReport(window_, "Alignment Search", *bundle, paths);
+            HandOverReport("Alignment Search", *bundle, paths);
         });
 }
 

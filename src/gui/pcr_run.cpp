@@ -111,7 +111,7 @@ void RunPcrDesign(MainWindow& window, PcrPanelView& panel) {
         },
         [&window, run, settings, choices, view, paths = ReportCompanionPaths(window)] {
             if (view) view->ShowValues(run->panel);
-            ReportViewer* viewer = HandOverReport(window, "Running PCR", run->bundle, paths);
+            ReportViewer* viewer = HandOverReport("Running PCR", run->bundle, paths);
             ShowScanCorrections(viewer, run->result);
             RunMultiplex(window, run, app::MultiplexOptionsFor(run->panel, *settings, choices));
         });

@@ -414,7 +414,7 @@ void RepeatsWindow::ShowResult(const std::shared_ptr<RepeatsRun>& run) {
     if (const base::WriteResult saved = SaveOverview(picture_->Picture(), workPicture); !saved) {
         ShowWarning(this, Q(saved.message));
     }
-    HandOverReport(window_, "Repeat Search", run->bundle, run->paths);
+    HandOverReport("Repeat Search", run->bundle, run->paths);
 }
 
 bool RepeatsWindow::OpenDatabase(const QString& path) {

@@ -36,7 +36,7 @@ CompanionPaths ReportCompanionPaths(const MainWindow& window) {
     return paths;
 }
 
-ReportViewer* HandOverReport(MainWindow& window, const QString& title, const ReportBundle& bundle,
+ReportViewer* HandOverReport(const QString& title, const ReportBundle& bundle,
                              const CompanionPaths& paths) {
     ReportViewer* viewer = ShowReport(title, bundle.text);
     QStringList errors;
@@ -74,7 +74,7 @@ bool RunBundleTask(MainWindow& window, const QString& title,
     return window.Tasks().Start(
         title, [compute = std::move(compute), bundle](base::Progress& p) { *bundle = compute(p); },
         [&window, title, bundle, paths = ReportCompanionPaths(window)] {
-            HandOverReport(window, title, *bundle, paths);
+            HandOverReport(title, *bundle, paths);
         });
 }
 

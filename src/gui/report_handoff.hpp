@@ -33,7 +33,7 @@ CompanionPaths ReportCompanionPaths(const MainWindow& window);
 // Writes the XML document and the spreadsheet of `bundle` to `paths`, shows the text in the
 // report viewer titled `title` with a button to open each written companion, and tells the
 // user about a companion that could not be written. Returns the viewer.
-ReportViewer* HandOverReport(MainWindow& window, const QString& title, const ReportBundle& bundle,
+ReportViewer* HandOverReport(const QString& title, const ReportBundle& bundle,
                              const CompanionPaths& paths);
 
 // Shows `text` in a warning box over `parent` without waiting for the user.

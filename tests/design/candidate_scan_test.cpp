@@ -157,7 +157,9 @@ TEST(CandidateScanTest, LimitStopsTheScanBeforeSorting) {
     for (size_t i = 0; i < 5; ++i) {
         expected.insert(all[i].Sequence);
         got.insert(byQuality[i].Sequence);
-        if (i > 0) EXPECT_GE(byQuality[i - 1].Quality, byQuality[i].Quality);
+        if (i > 0) {
+            EXPECT_GE(byQuality[i - 1].Quality, byQuality[i].Quality);
+        }
     }
     EXPECT_EQ(got, expected);
 }

@@ -58,7 +58,9 @@ TEST(OverviewPictureTest, NarrowPicturesKeepOneTick) {
             OverviewPicture picture(width, height);
             picture.Start(5000);
             EXPECT_GE(picture.Lines().size(), 2u) << width;
-            if (width >= 500 && height >= 300) EXPECT_EQ(picture.Texts().at(0).text, "1");
+            if (width >= 500 && height >= 300) {
+                EXPECT_EQ(picture.Texts().at(0).text, "1");
+            }
             ExpectInside(picture);
         }
     }
