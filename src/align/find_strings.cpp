@@ -6,6 +6,7 @@
 #include "align/engine_parts.hpp"
 #include "align/score_tables.hpp"
 #include "align/seed_context.hpp"
+#include "align/slot_table.hpp"
 #include "seq/base_code.hpp"
 
 namespace amplora::align::detail {
@@ -438,25 +439,29 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     // is not much shorter than A.
     const bool seedContexts =
         call.variant == AlignVariant::Dna && (call.slotContextsA != nullptr || lb * 8 >= la);
-    base::LargeVector<uint32_t> ownContextsA;
+    base::LargeVector<uint32_t> ownContextsA;  // by position
     base::LargeVector<uint32_t> ownContextsB;
-    const uint32_t* contextsA = nullptr;
+    const base::LargeVector<uint32_t>* contextsA = nullptr;
     const uint32_t* contextsB = nullptr;
+    SlotTable::Order order = SlotTable::Order::ByPosition;
     if (seedContexts) {
         if (call.slotContextsA != nullptr) {
-            contextsA = call.slotContextsA->data();
-            contextsB = ContextsOfB(call, ownContextsB);
+            contextsA = call.slotContextsA;
+            order = SlotTable::Order::BySlot;
         } else if (call.self) {
             // A text against itself: its contexts serve both sides.
             ownContextsB = SeedContexts(call.seedB, k);
-            contextsB = ownContextsB.data();
-            ownContextsA = SlotContexts(*call.indexA, ownContextsB);
-            contextsA = ownContextsA.data();
+            contextsA = &ownContextsB;
         } else {
-            ownContextsA = SlotContexts(*call.indexA, call.seedA);
-            contextsA = ownContextsA.data();
-            contextsB = ContextsOfB(call, ownContextsB);
+            ownContextsA = SeedContexts(call.seedA, k);
+            contextsA = &ownContextsA;
         }
+    }
+    const SlotTable slots(*call.indexA, contextsA, order, uncovered && seedContexts);
+    ownContextsA = base::LargeVector<uint32_t>();  // the table holds them now
+    if (seedContexts) {
+        contextsB =
+            contextsA == &ownContextsB ? ownContextsB.data() : ContextsOfB(call, ownContextsB);
     }
     WordsOfB wordsOfB(call.seedB, *call.indexA, uncovered && seedContexts, call.keysB);
     // Occurrences of the current word discarded for their similarity: growing them again
@@ -464,7 +469,6 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     // coverage only shortens the backward pass), so the restart after a kept string only
     // needs to grow these again.
     std::vector<Retry> retry;
-    const base::LargeVector<uint32_t>& positions = call.indexA->Positions();
     Grown lastKept{};
     auto keep = [&](const Grown& g) {
         strings.push_back({g.start1, g.start2, g.length});
@@ -533,7 +537,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         // hand, its coverage on a long A is far off in memory.
         const bool covered = !uncoveredP1 && coverB[static_cast<size_t>(p2)];
         if (covered && !fetch && coveredA[p1]) return true;
-        if (seedContexts && SeedTooShort(contextsA[s], contextB, k, f)) return true;
+        if (seedContexts && SeedTooShort(slots.Context(s), contextB, k, f)) return true;
         if (covered && fetch && coveredA[p1]) return true;
         const Forward forward = grower.GrowForward(p1, p2);
         const Grown g = grower.GrowBackward(p1, p2, forward);
@@ -554,17 +558,15 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     // Asks the memory for what growing the seed in slot s at q2 reads first, unless the letters
     // around them rule it out.
     auto prefetchGrowth = [&](uint32_t s, int64_t q2) {
-        if (!seedContexts || s >= positions.size()) return;
-        if (SeedTooShort(contextsA[s], contextsB[static_cast<size_t>(q2 - 1)], k, f)) return;
-        const int64_t p1 = positions[s];
+        if (!seedContexts || s >= slots.Size()) return;
+        if (SeedTooShort(slots.Context(s), contextsB[static_cast<size_t>(q2 - 1)], k, f)) return;
+        const int64_t p1 = slots.Position(s);
         __builtin_prefetch(call.a.data() + p1 + k - 1);
         __builtin_prefetch(coveredA + p1 - 1);
     };
     // Asks the memory for the position and the context of slot s.
     auto prefetchSlot = [&](uint32_t s) {
-        if (s >= positions.size()) return;
-        __builtin_prefetch(&positions[s]);
-        if (seedContexts) __builtin_prefetch(&contextsA[s]);
+        if (s < slots.Size()) slots.Prefetch(s);
     };
     // Each stage reads what the stage before asked for a few words earlier.
     static_assert(kBucketAhead <= WordsOfB::kAhead);
@@ -573,19 +575,24 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             wordsOfB.Advance(p2 + kBucketAhead);
             wordsOfB.PrefetchBucket(p2 + kBucketAhead);
         }
-        if (p2 + kSlotsAhead <= lastP2) prefetchSlot(wordsOfB.CachedFirstSlot(p2 + kSlotsAhead));
+        // A word at a position already covered on B starts its walk at its first uncovered
+        // slot, which is asked for below once known.
+        if (p2 + kSlotsAhead <= lastP2 &&
+            !(uncovered && coverB[static_cast<size_t>(p2 + kSlotsAhead)])) {
+            prefetchSlot(wordsOfB.CachedFirstSlot(p2 + kSlotsAhead));
+        }
         if (p2 + kWordAhead <= lastP2) {
             wordsOfB.PrefetchFirstWord(p2 + kWordAhead);
             const uint32_t first = wordsOfB.CachedFirstSlot(p2 + kWordAhead);
-            if (uncovered && first < positions.size()) {
+            if (uncovered && first < slots.Size()) {
                 const uint32_t walk = uncovered->Find(first);
                 prefetchSlot(walk);
-                if (walk < positions.size()) prefetchSlot(uncovered->Find(walk + 1));
+                if (walk < slots.Size()) prefetchSlot(uncovered->Find(walk + 1));
             }
         }
         if (uncovered && p2 + kWalkAhead <= lastP2) {
             const uint32_t first = wordsOfB.CachedFirstSlot(p2 + kWalkAhead);
-            if (first < positions.size()) prefetchGrowth(uncovered->Find(first), p2 + kWalkAhead);
+            if (first < slots.Size()) prefetchGrowth(uncovered->Find(first), p2 + kWalkAhead);
         }
     };
     // Words are coded only with the walk, which comes with fetching ahead.
@@ -604,7 +611,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         constexpr uint32_t kGrowthAhead = 8;
         while (s < last && !(uncovered && coverB[static_cast<size_t>(p2)])) {
             if (fetch && s + kGrowthAhead < last) prefetchGrowth(s + kGrowthAhead, p2);
-            if (!examine(p2, s, positions[s], false)) {
+            if (!examine(p2, s, slots.Position(s), false)) {
                 ended = true;
                 break;
             }
@@ -612,7 +619,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         }
         if (ended || !uncovered) continue;
         for (s = uncovered->Find(s); s < last; s = uncovered->Find(s + 1)) {
-            if (!examine(p2, s, positions[s], true)) break;
+            if (!examine(p2, s, slots.Position(s), true)) break;
         }
     }
     return strings;

@@ -51,16 +51,21 @@ base::LargeVector<uint32_t> SlotContexts(const WordIndex& index, std::string_vie
 
 base::LargeVector<uint32_t> SlotContexts(const WordIndex& index,
                                          const base::LargeVector<uint32_t>& byPosition) {
+    base::LargeVector<uint32_t> bySlot(index.Positions().size());
+    SpreadToSlots(index, byPosition, bySlot.data(), 1);
+    return bySlot;
+}
+
+void SpreadToSlots(const WordIndex& index, const base::LargeVector<uint32_t>& byPosition,
+                   uint32_t* out, size_t stride) {
     const base::LargeVector<uint32_t>& positions = index.Positions();
-    base::LargeVector<uint32_t> bySlot(positions.size());
     constexpr size_t kReadAhead = 16;  // the positions of a slot run lie far apart: ask ahead
     for (size_t s = 0; s < positions.size(); ++s) {
         if (s + kReadAhead < positions.size()) {
             __builtin_prefetch(&byPosition[positions[s + kReadAhead] - 1]);
         }
-        bySlot[s] = byPosition[positions[s] - 1];
+        out[s * stride] = byPosition[positions[s] - 1];
     }
-    return bySlot;
 }
 
 }  // namespace amplora::align::detail

@@ -23,6 +23,9 @@ base::LargeVector<uint32_t> SlotContexts(const WordIndex& index, std::string_vie
 // The same from the text's SeedContexts, `byPosition`.
 base::LargeVector<uint32_t> SlotContexts(const WordIndex& index,
                                          const base::LargeVector<uint32_t>& byPosition);
+// Writes the SeedContext of slot s to out[s * stride], from `byPosition`.
+void SpreadToSlots(const WordIndex& index, const base::LargeVector<uint32_t>& byPosition,
+                   uint32_t* out, size_t stride);
 
 namespace context_bits {
 constexpr int kBefore = 7;
