@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "align/engine_parts.hpp"
 #include "align/score_tables.hpp"
@@ -36,6 +38,13 @@ void TrimOverlap(SeedString& next, int64_t& gap1, int64_t& gap2) {
     next.start2 += d;
     next.length -= d;
 }
+
+// One string of a chain as its record shows it: the letters between it and the string before
+// on each side (the shorter side padded with "-" in front of them), then its own letters.
+struct ChainLink {
+    std::string_view pad1, pad2, seq1, seq2;
+    size_t PadLength() const { return std::max(pad1.size(), pad2.size()); }
+};
 
 // The match line and similarity of a record whose rows are filled in.
 void Score(AlignVariant variant, AlignRecord& record) {
@@ -92,13 +101,15 @@ void ChainStrings(const EngineCall& call, std::vector<SeedString>& strings, int6
                   int64_t minLength, std::vector<AlignRecord>& results) {
     const int64_t f = call.filterLength;
     StringOrder order(strings, f);
+    std::vector<ChainLink> links;
     for (size_t i = 0; i < strings.size(); ++i) {
         if (strings[i].length <= f) continue;
-        AlignRecord record;
-        record.Start1 = static_cast<int32_t>(strings[i].start1);
-        record.Start2 = static_cast<int32_t>(strings[i].start2);
-        record.Seq1 = Slice(call.a, strings[i].start1, strings[i].length);
-        record.Seq2 = Slice(call.b, strings[i].start2, strings[i].length);
+        const SeedString head = strings[i];
+        links.assign(1, {{},
+                         {},
+                         Slice(call.a, head.start1, head.length),
+                         Slice(call.b, head.start2, head.length)});
+        int64_t columns = static_cast<int64_t>(links[0].seq1.size());
         order.Remove(i);
         size_t tail = i;
         size_t scanned = i;
@@ -122,19 +133,30 @@ void ChainStrings(const EngineCall& call, std::vector<SeedString>& strings, int6
             int64_t gap2 = s.start2 - end2;
             TrimOverlap(s, gap1, gap2);
             if (s.length <= f) continue;
-            std::string_view pad1 = gap1 > 0 ? Slice(call.a, s.start1 - gap1, gap1) : "";
-            std::string_view pad2 = gap2 > 0 ? Slice(call.b, s.start2 - gap2, gap2) : "";
-            const size_t padLength = std::max(pad1.size(), pad2.size());
-            record.Seq1.append(padLength - pad1.size(), '-').append(pad1);
-            record.Seq2.append(padLength - pad2.size(), '-').append(pad2);
-            record.Seq1.append(Slice(call.a, s.start1, s.length));
-            record.Seq2.append(Slice(call.b, s.start2, s.length));
+            const ChainLink link{gap1 > 0 ? Slice(call.a, s.start1 - gap1, gap1) : "",
+                                 gap2 > 0 ? Slice(call.b, s.start2 - gap2, gap2) : "",
+                                 Slice(call.a, s.start1, s.length),
+                                 Slice(call.b, s.start2, s.length)};
+            columns += static_cast<int64_t>(link.PadLength() + link.seq1.size());
+            links.push_back(link);
             strings[tail].length = 0;
             tail = next;
         }
         strings[tail].length = 0;
+        // Most chains are too short to report: their rows are never written.
+        if (static_cast<int32_t>(columns) < minLength) continue;
+        AlignRecord record;
+        record.Start1 = static_cast<int32_t>(head.start1);
+        record.Start2 = static_cast<int32_t>(head.start2);
+        record.Seq1.reserve(static_cast<size_t>(columns));
+        record.Seq2.reserve(static_cast<size_t>(columns));
+        for (const ChainLink& link : links) {
+            record.Seq1.append(link.PadLength() - link.pad1.size(), '-').append(link.pad1);
+            record.Seq2.append(link.PadLength() - link.pad2.size(), '-').append(link.pad2);
+            record.Seq1.append(link.seq1);
+            record.Seq2.append(link.seq2);
+        }
         record.Length = static_cast<int32_t>(record.Seq1.size());
-        if (record.Length < minLength) continue;
         Score(call.variant, record);
         results.push_back(std::move(record));
     }
