@@ -13,6 +13,12 @@ need() {
     command -v "$1" >/dev/null || need_package "$2"
 }
 
+# seconds_of LINE: the wall seconds of a run_measured line, the number before the first "s"
+# (the name before it may hold blanks).
+seconds_of() {
+    echo "$1" | awk '{ for (i = 1; i < NF; i++) if ($(i + 1) == "s") { print $i; exit } }'
+}
+
 # measure NAME COMMAND...: runs the command $BENCH_REPEAT times (default 3, standard output
 # discarded, standard input from the caller), prints the line of the fastest run (seconds
 # and peak memory) and leaves its seconds in $secs.
@@ -21,12 +27,13 @@ measure() {
     local best="" line
     for _ in $(seq "${BENCH_REPEAT:-3}"); do
         line=$("$build/bench/run_measured" "$name" "$@" < "${measure_input:-/dev/null}")
-        if [ -z "$best" ] || awk -v a="$line" -v b="$best" 'BEGIN { split(a, x); split(b, y); exit !(x[2] < y[2]) }'; then
+        if [ -z "$best" ] || awk -v a="$(seconds_of "$line")" -v b="$(seconds_of "$best")" \
+                'BEGIN { exit !(a + 0 < b + 0) }'; then
             best=$line
         fi
     done
     echo "$best"
-    secs=$(echo "$best" | awk '{ print $2 }')
+    secs=$(seconds_of "$best")
 }
 
 # ratio TEXT A B: prints "TEXT A/B" with two decimals.
