@@ -116,6 +116,9 @@ class Grower {
     int B(int64_t pos) const {
         return pos >= 1 && pos <= lb_ ? static_cast<unsigned char>(call_.b[pos - 1]) : kPastEnd;
     }
+    // The letter at a position known to lie inside A (InA) or B (InB).
+    int InA(int64_t pos) const { return static_cast<unsigned char>(call_.a[pos - 1]); }
+    int InB(int64_t pos) const { return static_cast<unsigned char>(call_.b[pos - 1]); }
     static bool InTable(int code) { return code < kTableCodes; }
     float Similar(int a, int b) const {
         return InTable(a) && InTable(b) ? similarity_[a * kTableCodes + b] : 0.0f;
@@ -137,11 +140,11 @@ class Grower {
             const int64_t x = p1 - back - 1;
             const int64_t y = p2 - back - 1;
             if (BothCovered(x, y)) break;
-            if (take(A(x), B(y))) {
+            if (take(InA(x), InB(y))) {
                 ++back;
                 continue;
             }
-            if (x == 1 || y == 1 || A(x - 1) != B(y - 1)) break;
+            if (x == 1 || y == 1 || InA(x - 1) != InB(y - 1)) break;
             bridge();
             back += 2;
         }
@@ -170,8 +173,8 @@ Forward Grower::ForwardDna(int64_t p1, int64_t p2) const {
             f.backward = false;
             break;
         }
-        const int a = A(p1 + o);
-        const int b = B(p2 + o);
+        const int a = InA(p1 + o);
+        const int b = InB(p2 + o);
         if (a == b) {
             ++o;
             continue;
@@ -221,7 +224,7 @@ Forward Grower::ForwardProtein(int64_t p1, int64_t p2) const {
             f.backward = false;
             break;
         }
-        const int v = Score(A(p1 + o), B(p2 + o));
+        const int v = Score(InA(p1 + o), InB(p2 + o));
         if (v >= 0) {
             f.s += v;
             ++o;
@@ -231,7 +234,7 @@ Forward Grower::ForwardProtein(int64_t p1, int64_t p2) const {
             f.backward = false;
             break;
         }
-        const int w = Score(A(p1 + o + 1), B(p2 + o + 1));
+        const int w = Score(InA(p1 + o + 1), InB(p2 + o + 1));
         if (w <= -1) break;
         f.s += w;
         o += 2;
