@@ -78,9 +78,8 @@ void Score(AlignVariant variant, AlignRecord& record) {
 
 }  // namespace
 
-void DropContained(std::vector<SeedString>& strings, int64_t filterLength) {
+void DropContained(std::vector<SeedString>& strings, StringOrder& order, int64_t filterLength) {
     const int64_t f = filterLength;
-    StringOrder order(strings, f);
     for (size_t i = 0; i < strings.size(); ++i) {
         const SeedString s = strings[i];
         if (s.length <= f) continue;
@@ -97,10 +96,9 @@ void DropContained(std::vector<SeedString>& strings, int64_t filterLength) {
     }
 }
 
-void ChainStrings(const EngineCall& call, std::vector<SeedString>& strings, int64_t maxGap,
-                  int64_t minLength, std::vector<AlignRecord>& results) {
+void ChainStrings(const EngineCall& call, std::vector<SeedString>& strings, StringOrder& order,
+                  int64_t maxGap, int64_t minLength, std::vector<AlignRecord>& results) {
     const int64_t f = call.filterLength;
-    StringOrder order(strings, f);
     std::vector<ChainLink> links;
     for (size_t i = 0; i < strings.size(); ++i) {
         if (strings[i].length <= f) continue;

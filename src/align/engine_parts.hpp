@@ -43,12 +43,18 @@ struct EngineCall {
 // Seeding and growing: the kept strings in the order they were found.
 std::vector<SeedString> FindStrings(const EngineCall& call);
 
+class StringOrder;
+
+// The two passes after seeding share `order`: StringOrder(strings, filterLength) built over the
+// kept strings. Each takes out of it every string it drops or uses up, so that the chain pass
+// finds it as an order built afresh after the drop pass would be.
+
 // Drops (negates the length of) every string lying inside another one that is at least as
 // long, give or take `filterLength` on each end; a dropped string drops no other.
-void DropContained(std::vector<SeedString>& strings, int64_t filterLength);
+void DropContained(std::vector<SeedString>& strings, StringOrder& order, int64_t filterLength);
 
 // Chains the strings into alignments and appends those of at least `minLength` columns.
-void ChainStrings(const EngineCall& call, std::vector<SeedString>& strings, int64_t maxGap,
-                  int64_t minLength, std::vector<AlignRecord>& results);
+void ChainStrings(const EngineCall& call, std::vector<SeedString>& strings, StringOrder& order,
+                  int64_t maxGap, int64_t minLength, std::vector<AlignRecord>& results);
 
 }  // namespace amplora::align::detail

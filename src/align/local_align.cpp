@@ -5,6 +5,7 @@
 
 #include "align/engine_parts.hpp"
 #include "align/seed_context.hpp"
+#include "align/string_order.hpp"
 #include "seq/alphabet.hpp"
 
 namespace amplora::align {
@@ -74,8 +75,9 @@ int32_t Run(AlignVariant variant, int32_t MinAlignLength, AlignText first, Align
         }
     }
     std::vector<detail::SeedString> strings = detail::FindStrings(call);
-    if (strings.size() > 1) detail::DropContained(strings, call.filterLength);
-    detail::ChainStrings(call, strings, MaxGap, MinAlignLength, results);
+    detail::StringOrder order(strings, call.filterLength);
+    if (strings.size() > 1) detail::DropContained(strings, order, call.filterLength);
+    detail::ChainStrings(call, strings, order, MaxGap, MinAlignLength, results);
     return static_cast<int32_t>(results.size());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "align/engine_parts.hpp"
+#include "align/string_order.hpp"
 
 namespace amplora::align::detail {
 namespace {
@@ -36,8 +37,9 @@ TEST(ChainStrings, OverlapTrimmingKeepsEveryLetterBetweenTheStrings) {
     call.filterLength = 2;
     for (const Case& c : cases) {
         std::vector<SeedString> strings = {{1, 1, 5}, c.next};
+        StringOrder order(strings, call.filterLength);
         std::vector<AlignRecord> records;
-        ChainStrings(call, strings, 10, 0, records);
+        ChainStrings(call, strings, order, 10, 0, records);
         ASSERT_EQ(records.size(), c.rows.size()) << c.what;
         for (size_t i = 0; i < records.size(); ++i) {
             EXPECT_EQ(records[i].Seq1, c.rows[i].first) << c.what;
@@ -55,8 +57,9 @@ TEST(ChainStrings, ScanContinuesAfterTheJoinedString) {
     call.b = kSide2;
     call.filterLength = 2;
     std::vector<SeedString> strings = {{1, 1, 4}, {10, 10, 4}, {6, 6, 4}};
+    StringOrder order(strings, call.filterLength);
     std::vector<AlignRecord> records;
-    ChainStrings(call, strings, 3, 0, records);
+    ChainStrings(call, strings, order, 3, 0, records);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].Seq1, "ABCDEFGHI");
     EXPECT_EQ(records[1].Seq1, "JKLM");
@@ -78,7 +81,8 @@ TEST(DropContained, DroppedStringsDropNoOther) {
     };
     for (const DropCase& c : cases) {
         std::vector<SeedString> strings = c.strings;
-        DropContained(strings, 2);
+        StringOrder order(strings, 2);
+        DropContained(strings, order, 2);
         for (size_t i = 0; i < strings.size(); ++i) {
             EXPECT_EQ(strings[i].length, c.lengths[i]) << c.what << " string " << i;
         }
