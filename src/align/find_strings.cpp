@@ -343,6 +343,7 @@ class WordsOfB {
             ownKeys_ = index.WordKeys(b);
             keys_ = ownKeys_.data();
         }
+        if (!coded_) packedStarts_ = index.PackedStarts();
     }
     // Makes the code of the word at `position` known; called for each position in turn, at
     // most kAhead words before the word's turn.
@@ -378,6 +379,11 @@ class WordsOfB {
     // The slots first .. last - 1 of the word at `position` (first == last when A lacks it);
     // the word lies inside B.
     std::pair<uint32_t, uint32_t> Slots(int64_t position) {
+        if (packedStarts_ != nullptr) {
+            const uint64_t key = Key(position);
+            if (key == WordIndex::kNoWord) return {0, 0};
+            return {packedStarts_[key], packedStarts_[key + 1]};
+        }
         const std::string_view word(b_.data() + position - 1, static_cast<size_t>(k_));
         if (!coded_) return index_.WordSlots(Key(position), word);
         const int32_t code = Code(position);
@@ -410,6 +416,7 @@ class WordsOfB {
     bool coded_;
     const uint64_t* keys_ = nullptr;                    // not coded: [p - 1], the key of word p
     base::LargeVector<uint64_t> ownKeys_;               // the keys when not kept with B
+    const uint32_t* packedStarts_ = nullptr;            // not coded: A's PackedStarts
     std::vector<std::pair<uint32_t, uint32_t>> known_;  // coded: slots by code, once looked up
     std::array<int32_t, kAhead + 1> codes_{};           // [p % size]: the code of word p
     int64_t read_ = 0;                                  // letters of B read for the codes

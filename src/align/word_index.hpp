@@ -56,10 +56,17 @@ class WordIndex {
         if (slot < positions_.size()) __builtin_prefetch(text_.data() + positions_[slot] - 1);
     }
 
-  private:
-    static constexpr uint32_t kMixed = 0x80000000u;
     // The key of a word the text cannot hold (packed texts).
     static constexpr uint64_t kNoWord = ~uint64_t{0};
+    // For loops over many words: the bucket table of a packed index that holds some words,
+    // where the word with key `key` (not kNoWord) has the slots starts[key] .. starts[key + 1]
+    // - 1 (WordSlots without its tests); null for other indexes.
+    const uint32_t* PackedStarts() const {
+        return packed_ && !positions_.empty() ? bucketStart_.data() : nullptr;
+    }
+
+  private:
+    static constexpr uint32_t kMixed = 0x80000000u;
 
     // WordSlots of a text that is not packed.
     std::pair<uint32_t, uint32_t> SearchSlots(uint64_t key, std::string_view word) const;
