@@ -282,6 +282,8 @@ class UncoveredSlots {
         const uint32_t s = slotOf_[static_cast<size_t>(x)];
         uncovered_[s / 64] &= ~(uint64_t{1} << (s % 64));
     }
+    // The slot of position `x` (1-based).
+    uint32_t SlotOf(int64_t x) const { return slotOf_[static_cast<size_t>(x)]; }
     // The first uncovered slot at or after `s` (at most one past the last slot).
     uint32_t Find(uint32_t s) const {
         size_t w = s / 64;
@@ -565,6 +567,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     constexpr int64_t kSlotsAhead = 12;
     constexpr int64_t kWordAhead = 6;
     constexpr int64_t kWalkAhead = 3;
+    constexpr int kWalkSlotsAhead = 4;
     // Asks the memory for what growing the seed in slot s at q2 reads first, unless the letters
     // around them rule it out.
     auto prefetchGrowth = [&](uint32_t s, int64_t q2) {
@@ -580,6 +583,9 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     };
     // Each stage reads what the stage before asked for a few words earlier.
     static_assert(kBucketAhead <= WordsOfB::kAhead);
+    // In a text against itself the occurrences of the word at q2 from q2's own slot on lie at
+    // or after q2, where the word's search ends: its walk goes up to that slot.
+    auto walkEnd = [&](int64_t q2) { return call.self ? uncovered->SlotOf(q2) : slots.Size(); };
     auto fetchAhead = [&](int64_t p2) {
         if (p2 + kBucketAhead <= lastP2) {
             wordsOfB.Advance(p2 + kBucketAhead);
@@ -595,14 +601,21 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             wordsOfB.PrefetchFirstWord(p2 + kWordAhead);
             const uint32_t first = wordsOfB.CachedFirstSlot(p2 + kWordAhead);
             if (uncovered && first < slots.Size()) {
+                const uint32_t end = walkEnd(p2 + kWordAhead);
                 const uint32_t walk = uncovered->Find(first);
-                prefetchSlot(walk);
-                if (walk < slots.Size()) prefetchSlot(uncovered->Find(walk + 1));
+                if (walk < end) {
+                    prefetchSlot(walk);
+                    const uint32_t next = uncovered->Find(walk + 1);
+                    if (next < end) prefetchSlot(next);
+                }
             }
         }
         if (uncovered && p2 + kWalkAhead <= lastP2) {
             const uint32_t first = wordsOfB.CachedFirstSlot(p2 + kWalkAhead);
-            if (first < slots.Size()) prefetchGrowth(uncovered->Find(first), p2 + kWalkAhead);
+            if (first < slots.Size()) {
+                const uint32_t walk = uncovered->Find(first);
+                if (walk < walkEnd(p2 + kWalkAhead)) prefetchGrowth(walk, p2 + kWalkAhead);
+            }
         }
     };
     // Words are coded only with the walk, which comes with fetching ahead.
@@ -628,7 +641,20 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             ++s;
         }
         if (ended || !uncovered) continue;
-        for (s = uncovered->Find(s); s < last; s = uncovered->Find(s + 1)) {
+        const uint32_t end = std::min(walkEnd(p2), last);
+        // The walk's slots lie far apart in memory: fetchAhead asked for the first two, and each
+        // step asks for the one kWalkSlotsAhead further on.
+        s = uncovered->Find(s);
+        uint32_t ahead = s;
+        for (int i = 1; i < kWalkSlotsAhead && ahead < end; ++i) {
+            ahead = uncovered->Find(ahead + 1);
+            if (i >= 2 && ahead < end) prefetchSlot(ahead);
+        }
+        for (; s < end; s = uncovered->Find(s + 1)) {
+            if (ahead < end) {
+                ahead = uncovered->Find(ahead + 1);
+                if (ahead < end) prefetchSlot(ahead);
+            }
             if (!examine(p2, s, slots.Position(s), true)) break;
         }
     }
