@@ -39,7 +39,9 @@ TEST(SlotTable, ReadsThePositionsAndContextsOfEverySlot) {
         ASSERT_EQ(table.Size(), positions.size());
         for (uint32_t s = 0; s < table.Size(); ++s) {
             ASSERT_EQ(table.Position(s), positions[s]) << "slot " << s;
-            if (c.contexts != nullptr) ASSERT_EQ(table.Context(s), bySlot[s]) << "slot " << s;
+            if (c.contexts != nullptr) {
+                ASSERT_EQ(table.Context(s), bySlot[s]) << "slot " << s;
+            }
         }
     }
 }

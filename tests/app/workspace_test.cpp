@@ -84,7 +84,9 @@ TEST(Workspace, TextsWithoutAnythingToShowLeaveTheStatusAsItWas) {
         ws.SetMoleculeType(type);
         StatusTexts before = ws.Status();
         ws.SetBoxText(text);
-        if (type == seq::MoleculeType::DnaRna) EXPECT_EQ(ws.Table().Count(), 0) << text;
+        if (type == seq::MoleculeType::DnaRna) {
+            EXPECT_EQ(ws.Table().Count(), 0) << text;
+        }
         EXPECT_EQ(ws.Status().Panel1, before.Panel1) << text;
         EXPECT_EQ(ws.Status().Panel2, before.Panel2) << text;
     }
