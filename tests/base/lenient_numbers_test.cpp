@@ -5,14 +5,20 @@
 #include <string_view>
 
 namespace amplora::base {
+namespace {
+
+// A text, the number it is read as, and why.
+template <typename Number>
+struct Case {
+    std::string_view text;
+    Number value;
+    const char* why;
+};
+
+}  // namespace
 
 TEST(LenientNumbers, ParseIntegerReadsEveryDigit) {
-    struct Case {
-        std::string_view text;
-        int32_t value;
-        const char* why;
-    };
-    const Case cases[] = {
+    const Case<int32_t> cases[] = {
         {"", 0, "no digit"},
         {"12.5", 125, "the separator is skipped"},
         {"-7", 7, "the sign is skipped"},
@@ -20,16 +26,11 @@ TEST(LenientNumbers, ParseIntegerReadsEveryDigit) {
         {"2147483647", 2147483647, "the largest 32-bit number"},
         {" 1 5 0", 150, "blanks between digits"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << c.why;
+    for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << c.why;
 }
 
 TEST(LenientNumbers, ParseDecimalTakesTheFirstSeparator) {
-    struct Case {
-        std::string_view text;
-        float value;
-        const char* why;
-    };
-    const Case cases[] = {
+    const Case<float> cases[] = {
         {",", 0.0f, "a separator without digits"},
         {"0,05", 0.05f, "comma as the separator"},
         {"62,5", 62.5f, "comma as the separator"},
@@ -38,16 +39,11 @@ TEST(LenientNumbers, ParseDecimalTakesTheFirstSeparator) {
         {"1.2.3", 1.23f, "only the first separator counts"},
         {"abc", 0.0f, "no digit"},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(ParseDecimal(c.text), c.value) << c.why;
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(ParseDecimal(c.text), c.value) << c.why;
 }
 
 TEST(LenientNumbers, PlainNumberReadsTheLeadingNumber) {
-    struct Case {
-        std::string_view text;
-        double value;
-        const char* why;
-    };
-    const Case cases[] = {
+    const Case<double> cases[] = {
         {"12abc", 12, "stops at the first letter"},
         {"-3.5", -3.5, "keeps the sign"},
         {"abc", 0, "no number"},
@@ -60,7 +56,7 @@ TEST(LenientNumbers, PlainNumberReadsTheLeadingNumber) {
         {"-", 0, "a sign alone"},
         {"", 0, "empty"},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(PlainNumber(c.text), c.value) << c.why;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(PlainNumber(c.text), c.value) << c.why;
 }
 
 }  // namespace amplora::base
