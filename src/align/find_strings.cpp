@@ -383,8 +383,7 @@ class WordsOfB {
     std::pair<uint32_t, uint32_t> Slots(int64_t position) {
         if (packedStarts_ != nullptr) {
             const uint64_t key = Key(position);
-            if (key == WordIndex::kNoWord) return {0, 0};
-            return {packedStarts_[key], packedStarts_[key + 1]};
+            if (key != WordIndex::kNoWord) return {packedStarts_[key], packedStarts_[key + 1]};
         }
         const std::string_view word(b_.data() + position - 1, static_cast<size_t>(k_));
         if (!coded_) return index_.WordSlots(Key(position), word);

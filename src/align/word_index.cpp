@@ -38,6 +38,21 @@ constexpr uint32_t kScanned = 8;
 // A packed text's table may have as many buckets as it has words, and this many at least.
 constexpr uint64_t kPackedBuckets = 1024;
 
+// A text is packed when at most one word in this many has a byte other than a, c, g and t:
+// those words are searched by halving, the others looked up directly.
+constexpr int64_t kSideShare = 16;
+
+// The words of `wordSize` bytes of `text` that hold a byte other than a, c, g and t.
+int64_t OtherWords(std::string_view text, int64_t wordSize) {
+    int64_t count = 0;
+    int64_t lastOther = -1;  // index of the last such byte
+    for (int64_t i = 0; i < static_cast<int64_t>(text.size()); ++i) {
+        if (seq::BaseCode(text[static_cast<size_t>(i)]) < 0) lastOther = i;
+        if (i >= wordSize - 1 && lastOther > i - wordSize) ++count;
+    }
+    return count;
+}
+
 // The low half of a key.
 uint32_t Check(uint64_t key) {
     return static_cast<uint32_t>(key);
@@ -60,8 +75,11 @@ WordIndex::WordIndex(std::string_view text, int64_t wordSize)
     packed_ = wordSize_ < 32 &&
               (uint64_t{1} << (2 * wordSize_)) <=
                   std::max<uint64_t>(static_cast<uint64_t>(words), kPackedBuckets) &&
-              std::all_of(text.begin(), text.end(), [](char c) { return seq::BaseCode(c) >= 0; });
-    if (packed_) buckets = size_t{1} << (2 * wordSize_);
+              OtherWords(text, wordSize_) * kSideShare <= words;
+    if (packed_) {
+        buckets = (size_t{1} << (2 * wordSize_)) + 1;
+        sideBucket_ = static_cast<uint32_t>(buckets - 1);
+    }
     const base::LargeVector<uint64_t> keys = WordKeys(text);
     // Counts, then ends, then (placing the positions from the last) starts.
     bucketStart_.assign(buckets + 1, 0);
@@ -75,12 +93,16 @@ WordIndex::WordIndex(std::string_view text, int64_t wordSize)
         positions_[slot] = static_cast<uint32_t>(p + 1);
         if (!packed_) checks_[slot] = Check(keys[p]);
     }
+    if (packed_) {
+        // The side bucket in word order, each word's positions still ascending.
+        const auto side = positions_.begin() + bucketStart_[sideBucket_];
+        std::stable_sort(side, positions_.end(),
+                         [&](uint32_t x, uint32_t y) { return WordOf(x) < WordOf(y); });
+    }
     if (!packed_) GroupBuckets();
 }
 
 void WordIndex::GroupBuckets() {
-    const size_t k = static_cast<size_t>(wordSize_);
-    auto word = [&](uint32_t position) { return text_.substr(position - 1, k); };
     std::vector<std::pair<uint32_t, uint32_t>> slots;  // check, position
     for (size_t b = 0; b + 1 < bucketStart_.size(); ++b) {
         const uint32_t first = bucketStart_[b];
@@ -89,9 +111,9 @@ void WordIndex::GroupBuckets() {
         const auto checks = checks_.begin();
         if (std::all_of(checks + first + 1, checks + last,
                         [&](uint32_t c) { return c == checks_[first]; })) {
-            const std::string_view head = word(positions_[first]);
+            const std::string_view head = WordOf(positions_[first]);
             if (std::all_of(positions_.begin() + first + 1, positions_.begin() + last,
-                            [&](uint32_t p) { return word(p) == head; })) {
+                            [&](uint32_t p) { return WordOf(p) == head; })) {
                 continue;
             }
         }
@@ -103,12 +125,13 @@ void WordIndex::GroupBuckets() {
         for (size_t i = 0; i < slots.size();) {
             size_t j = i + 1;
             while (j < slots.size() && slots[j].first == slots[i].first) ++j;
-            const std::string_view head = word(slots[i].second);
+            const std::string_view head = WordOf(slots[i].second);
             if (!std::all_of(slots.begin() + i + 1, slots.begin() + j,
-                             [&](const auto& x) { return word(x.second) == head; })) {
-                std::stable_sort(
-                    slots.begin() + i, slots.begin() + j,
-                    [&](const auto& x, const auto& y) { return word(x.second) < word(y.second); });
+                             [&](const auto& x) { return WordOf(x.second) == head; })) {
+                std::stable_sort(slots.begin() + i, slots.begin() + j,
+                                 [&](const auto& x, const auto& y) {
+                                     return WordOf(x.second) < WordOf(y.second);
+                                 });
             }
             i = j;
         }
@@ -181,9 +204,19 @@ std::pair<uint32_t, uint32_t> WordIndex::SearchSlots(uint64_t key, std::string_v
     // Different words share this check: they lie in word order.
     const auto begin = positions_.begin() + lo;
     const auto end = positions_.begin() + hi;
-    const size_t k = word.size();
-    auto less = [&](uint32_t p, std::string_view w) { return text_.substr(p - 1, k) < w; };
-    auto greater = [&](std::string_view w, uint32_t p) { return w < text_.substr(p - 1, k); };
+    auto less = [&](uint32_t p, std::string_view w) { return WordOf(p) < w; };
+    auto greater = [&](std::string_view w, uint32_t p) { return w < WordOf(p); };
+    const auto from = std::lower_bound(begin, end, word, less);
+    const auto to = std::upper_bound(from, end, word, greater);
+    return {static_cast<uint32_t>(from - positions_.begin()),
+            static_cast<uint32_t>(to - positions_.begin())};
+}
+
+std::pair<uint32_t, uint32_t> WordIndex::SideSlots(std::string_view word) const {
+    const auto begin = positions_.begin() + bucketStart_[sideBucket_];
+    const auto end = positions_.end();
+    auto less = [&](uint32_t p, std::string_view w) { return WordOf(p) < w; };
+    auto greater = [&](std::string_view w, uint32_t p) { return w < WordOf(p); };
     const auto from = std::lower_bound(begin, end, word, less);
     const auto to = std::upper_bound(from, end, word, greater);
     return {static_cast<uint32_t>(from - positions_.begin()),

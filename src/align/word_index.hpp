@@ -29,7 +29,7 @@ class WordIndex {
     }
     // The bucket of a word with key `key`.
     uint32_t BucketOf(uint64_t key) const {
-        if (packed_) return key == kNoWord ? 0 : static_cast<uint32_t>(key);
+        if (packed_) return key == kNoWord ? sideBucket_ : static_cast<uint32_t>(key);
         return shift_ >= 64 ? 0 : static_cast<uint32_t>(key >> shift_);
     }
 
@@ -37,7 +37,7 @@ class WordIndex {
     // (first == last when the text lacks it); `key` is the word's from WordKeys.
     std::pair<uint32_t, uint32_t> WordSlots(uint64_t key, std::string_view word) const {
         if (!packed_ || positions_.empty()) return SearchSlots(key, word);
-        if (key == kNoWord) return {0, 0};
+        if (key == kNoWord) return SideSlots(word);
         return {bucketStart_[key], bucketStart_[key + 1]};
     }
     // Every 1-based word position of the text, word after word.
@@ -56,11 +56,12 @@ class WordIndex {
         if (slot < positions_.size()) __builtin_prefetch(text_.data() + positions_[slot] - 1);
     }
 
-    // The key of a word the text cannot hold (packed texts).
+    // The key, in a packed index, of every word with a byte other than a, c, g and t.
     static constexpr uint64_t kNoWord = ~uint64_t{0};
     // For loops over many words: the bucket table of a packed index that holds some words,
     // where the word with key `key` (not kNoWord) has the slots starts[key] .. starts[key + 1]
-    // - 1 (WordSlots without its tests); null for other indexes.
+    // - 1 (WordSlots without its tests; words with key kNoWord need WordSlots); null for other
+    // indexes.
     const uint32_t* PackedStarts() const {
         return packed_ && !positions_.empty() ? bucketStart_.data() : nullptr;
     }
@@ -70,6 +71,12 @@ class WordIndex {
 
     // WordSlots of a text that is not packed.
     std::pair<uint32_t, uint32_t> SearchSlots(uint64_t key, std::string_view word) const;
+    // WordSlots of a word with a byte other than a, c, g and t in a packed index.
+    std::pair<uint32_t, uint32_t> SideSlots(std::string_view word) const;
+    // The word at 1-based `position` of the text.
+    std::string_view WordOf(uint32_t position) const {
+        return text_.substr(position - 1, static_cast<size_t>(wordSize_));
+    }
     // True when the word at 1-based `position` of the text is `word`.
     bool WordAt(int64_t position, std::string_view word) const;
     // Orders the positions of every bucket that holds several words by the words' checks (then
@@ -80,9 +87,11 @@ class WordIndex {
     std::string_view text_;
     int64_t wordSize_;
     int shift_ = 64;
-    // The text is all a, c, g and t and its words short: a word's key is its letters, two bits
-    // each, and its bucket holds that word alone, so no word is compared.
+    // The text is nearly all a, c, g and t and its words short: a word of these letters has
+    // its letters for key, two bits each, and a bucket of its own, so it is never compared. The
+    // few words with other bytes share the side bucket, after the others, in word order.
     bool packed_ = false;
+    uint32_t sideBucket_ = 0;
     // Bucket b holds positions_[start[b] .. start[b+1]), start without kMixed; kMixed marks a
     // bucket holding more than one word.
     base::LargeVector<uint32_t> bucketStart_;

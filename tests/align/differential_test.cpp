@@ -201,6 +201,22 @@ TEST(LocalAlignDifferential, RepeatSearchOnAGenomePiece) {
     }
 }
 
+// A nucleotide text with two assembly gaps and a few lone other letters (so that its words with
+// them are the odd ones out) against a piece of itself that holds one gap: the gaps match each
+// other, and only words of n find that.
+TEST(LocalAlignDifferential, ShortPieceWithGapOfAGenome) {
+    std::mt19937 rng(6113);
+    std::string text = RandomText(rng, "acgt", 9000);
+    std::fill(text.begin() + 4000, text.begin() + 4070, 'n');
+    std::fill(text.begin() + 6500, text.begin() + 6580, 'n');
+    for (size_t p : {1200u, 4300u, 4333u, 8000u}) text[p] = p % 2 ? 'r' : 'n';
+    const std::string piece = text.substr(3950, 420);
+    for (const Params& p : {Params{30, 12, 5, 80.0f, 10}, Params{30, 12, 6, 80.0f, 10}}) {
+        ExpectSame(AlignVariant::Dna, text, piece, p, Describe(0, p));
+        ExpectSame(AlignVariant::Dna, piece, text, p, Describe(1, p));
+    }
+}
+
 // Tandem repeats: strings kept on the way at other occurrences of a word cover letters left of
 // an occurrence waiting to be grown again, so that its backward pass now stops earlier and it is
 // kept.
