@@ -202,19 +202,13 @@ std::pair<uint32_t, uint32_t> WordIndex::SearchSlots(uint64_t key, std::string_v
         return {lo, hi};
     }
     // Different words share this check: they lie in word order.
-    const auto begin = positions_.begin() + lo;
-    const auto end = positions_.begin() + hi;
-    auto less = [&](uint32_t p, std::string_view w) { return WordOf(p) < w; };
-    auto greater = [&](std::string_view w, uint32_t p) { return w < WordOf(p); };
-    const auto from = std::lower_bound(begin, end, word, less);
-    const auto to = std::upper_bound(from, end, word, greater);
-    return {static_cast<uint32_t>(from - positions_.begin()),
-            static_cast<uint32_t>(to - positions_.begin())};
+    return SlotsInWordOrder(lo, hi, word);
 }
 
-std::pair<uint32_t, uint32_t> WordIndex::SideSlots(std::string_view word) const {
-    const auto begin = positions_.begin() + bucketStart_[sideBucket_];
-    const auto end = positions_.end();
+std::pair<uint32_t, uint32_t> WordIndex::SlotsInWordOrder(uint32_t first, uint32_t last,
+                                                          std::string_view word) const {
+    const auto begin = positions_.begin() + first;
+    const auto end = positions_.begin() + last;
     auto less = [&](uint32_t p, std::string_view w) { return WordOf(p) < w; };
     auto greater = [&](std::string_view w, uint32_t p) { return w < WordOf(p); };
     const auto from = std::lower_bound(begin, end, word, less);

@@ -72,7 +72,13 @@ class WordIndex {
     // WordSlots of a text that is not packed.
     std::pair<uint32_t, uint32_t> SearchSlots(uint64_t key, std::string_view word) const;
     // WordSlots of a word with a byte other than a, c, g and t in a packed index.
-    std::pair<uint32_t, uint32_t> SideSlots(std::string_view word) const;
+    std::pair<uint32_t, uint32_t> SideSlots(std::string_view word) const {
+        return SlotsInWordOrder(bucketStart_[sideBucket_], static_cast<uint32_t>(positions_.size()),
+                                word);
+    }
+    // The slots of `word` among slots first .. last - 1, which hold words in word order.
+    std::pair<uint32_t, uint32_t> SlotsInWordOrder(uint32_t first, uint32_t last,
+                                                   std::string_view word) const;
     // The word at 1-based `position` of the text.
     std::string_view WordOf(uint32_t position) const {
         return text_.substr(position - 1, static_cast<size_t>(wordSize_));
