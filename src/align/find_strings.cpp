@@ -280,8 +280,15 @@ class UncoveredSlots {
     void Cover(int64_t x) {
         if (x < 1 || x > static_cast<int64_t>(count_)) return;
         const uint32_t s = slotOf_[static_cast<size_t>(x)];
+        left_ -= (uncovered_[s / 64] >> (s % 64)) & 1;
         uncovered_[s / 64] &= ~(uint64_t{1} << (s % 64));
     }
+    // The slots, and those still uncovered.
+    size_t Count() const { return count_; }
+    size_t Left() const { return left_; }
+    bool Uncovered(uint32_t s) const { return (uncovered_[s / 64] >> (s % 64)) & 1; }
+    // Bit j: slot 64 g + j is uncovered (the slot past the last is).
+    uint64_t Bits(size_t g) const { return uncovered_[g]; }
     // The slot of position `x` (1-based).
     uint32_t SlotOf(int64_t x) const { return slotOf_[static_cast<size_t>(x)]; }
     // The first uncovered slot at or after `s` (at most one past the last slot).
@@ -294,8 +301,59 @@ class UncoveredSlots {
 
   private:
     size_t count_;                           // slots: the index's positions
+    size_t left_ = count_;                   // slots still uncovered
     base::LargeVector<uint64_t> uncovered_;  // bit s % 64 of [s / 64]: slot s is uncovered
     base::LargeVector<uint32_t> slotOf_;     // [p]: the slot of 1-based position p
+};
+
+// The slots still uncovered, side by side with their positions and contexts, for a text against
+// another once few are left: the walk over a word's uncovered occurrences then reads them from a
+// list small enough to stay in the cache instead of from slots scattered over the whole table.
+// The list is gathered anew once half of it is covered.
+class GatheredSlots {
+  public:
+    struct Entry {
+        uint32_t slot, position, context;
+    };
+
+    // True when the list is worth gathering (again) now.
+    bool Due(const UncoveredSlots& uncovered) const {
+        constexpr size_t kShare = 64;  // of the slots, at most this share is left uncovered
+        if (groupStart_.empty()) return uncovered.Left() * kShare <= uncovered.Count();
+        const size_t listed = entries_.size() - 1;
+        return listed > 0 && uncovered.Left() * 2 <= listed;
+    }
+    // Gathers the uncovered slots of `slots`, with their contexts when `contexts`.
+    void Gather(const UncoveredSlots& uncovered, const SlotTable& slots, bool contexts) {
+        const size_t count = uncovered.Count();
+        entries_.clear();
+        groupStart_.assign(count / 64 + 1, 0);
+        for (size_t g = 0; g < groupStart_.size(); ++g) {
+            groupStart_[g] = static_cast<uint32_t>(entries_.size());
+            for (uint64_t bits = uncovered.Bits(g); bits != 0; bits &= bits - 1) {
+                const auto s = static_cast<uint32_t>(g * 64 + __builtin_ctzll(bits));
+                if (s >= count) break;
+                const auto position = static_cast<uint32_t>(slots.Position(s));
+                entries_.push_back({s, position, contexts ? slots.Context(s) : kNoSeedContext});
+            }
+        }
+        entries_.push_back({kPastLast, 0, kNoSeedContext});  // ends every walk
+    }
+    bool Ready() const { return !groupStart_.empty(); }
+    // The first entry with a slot at or after `s`.
+    size_t From(uint32_t s) const {
+        size_t i = groupStart_[s / 64];
+        while (entries_[i].slot < s) ++i;
+        return i;
+    }
+    const Entry& operator[](size_t i) const { return entries_[i]; }
+    // Asks the memory for what From(s) reads first.
+    void Prefetch(uint32_t s) const { __builtin_prefetch(&groupStart_[s / 64]); }
+
+  private:
+    static constexpr uint32_t kPastLast = 0xFFFFFFFFu;
+    std::vector<Entry> entries_;        // by slot, then one past the last
+    std::vector<uint32_t> groupStart_;  // [g]: the first entry with a slot at or after 64 g
 };
 
 // SeedContext of every word of B, [p2 - 1]: spread from B's prepared contexts (or A's, which
@@ -475,6 +533,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             contextsA == &ownContextsB ? ownContextsB.data() : ContextsOfB(call, ownContextsB);
     }
     WordsOfB wordsOfB(call.seedB, *call.indexA, uncovered && seedContexts, call.keysB);
+    GatheredSlots gathered;
     // Occurrences of the current word discarded for their similarity: growing them again
     // after more coverage may keep them. One discarded for its length stays discarded (more
     // coverage only shortens the backward pass), so the restart after a kept string only
@@ -538,9 +597,9 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     // A short A stays in the cache: nothing is fetched ahead, and its coverage is at hand.
     const bool fetch = la > kCachedLetters;
     uint32_t contextB = kNoSeedContext;
-    // Examines occurrence p1 (in slot s) of the word at p2; false when the word's search ends
-    // here. `uncoveredP1`: p1 is known to be uncovered.
-    auto examine = [&](int64_t p2, uint32_t s, int64_t p1, bool uncoveredP1)
+    // Examines occurrence p1 of the word at p2, whose SeedContext `contextA()` gives; false
+    // when the word's search ends here. `uncoveredP1`: p1 is known to be uncovered.
+    auto examine = [&](int64_t p2, int64_t p1, auto contextA, bool uncoveredP1)
         __attribute__((always_inline)) {
         if (p1 + f > la) return false;
         if (call.self && p2 <= p1) return false;
@@ -548,7 +607,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         // hand, its coverage on a long A is far off in memory.
         const bool covered = !uncoveredP1 && coverB[static_cast<size_t>(p2)];
         if (covered && !fetch && coveredA[p1]) return true;
-        if (seedContexts && SeedTooShort(slots.Context(s), contextB, k, f)) return true;
+        if (seedContexts && SeedTooShort(contextA(), contextB, k, f)) return true;
         if (covered && fetch && coveredA[p1]) return true;
         const Forward forward = grower.GrowForward(p1, p2);
         const Grown g = grower.GrowBackward(p1, p2, forward);
@@ -567,14 +626,16 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
     constexpr int64_t kWordAhead = 6;
     constexpr int64_t kWalkAhead = 3;
     constexpr int kWalkSlotsAhead = 4;
-    // Asks the memory for what growing the seed in slot s at q2 reads first, unless the letters
-    // around them rule it out.
-    auto prefetchGrowth = [&](uint32_t s, int64_t q2) {
-        if (!seedContexts || s >= slots.Size()) return;
-        if (SeedTooShort(slots.Context(s), contextsB[static_cast<size_t>(q2 - 1)], k, f)) return;
-        const int64_t p1 = slots.Position(s);
+    // Asks the memory for what growing the seed at (p1, q2) reads first, unless the letters
+    // around them (p1's SeedContext `contextA`) rule it out.
+    auto prefetchGrowth = [&](int64_t p1, uint32_t contextA, int64_t q2) {
+        if (SeedTooShort(contextA, contextsB[static_cast<size_t>(q2 - 1)], k, f)) return;
         __builtin_prefetch(call.a.data() + p1 + k - 1);
         __builtin_prefetch(coveredA + p1 - 1);
+    };
+    auto prefetchSlotGrowth = [&](uint32_t s, int64_t q2) {
+        if (seedContexts && s < slots.Size())
+            prefetchGrowth(slots.Position(s), slots.Context(s), q2);
     };
     // Asks the memory for the position and the context of slot s.
     auto prefetchSlot = [&](uint32_t s) {
@@ -591,15 +652,21 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
             wordsOfB.PrefetchBucket(p2 + kBucketAhead);
         }
         // A word at a position already covered on B starts its walk at its first uncovered
-        // slot, which is asked for below once known.
-        if (p2 + kSlotsAhead <= lastP2 &&
-            !(uncovered && coverB[static_cast<size_t>(p2 + kSlotsAhead)])) {
-            prefetchSlot(wordsOfB.CachedFirstSlot(p2 + kSlotsAhead));
+        // slot, which is asked for below once known (once gathered, at its place in the list).
+        if (p2 + kSlotsAhead <= lastP2) {
+            const uint32_t first = wordsOfB.CachedFirstSlot(p2 + kSlotsAhead);
+            if (!(uncovered && coverB[static_cast<size_t>(p2 + kSlotsAhead)])) {
+                prefetchSlot(first);
+            } else if (gathered.Ready() && first < slots.Size()) {
+                gathered.Prefetch(first);
+            }
         }
         if (p2 + kWordAhead <= lastP2) {
             wordsOfB.PrefetchFirstWord(p2 + kWordAhead);
             const uint32_t first = wordsOfB.CachedFirstSlot(p2 + kWordAhead);
-            if (uncovered && first < slots.Size()) {
+            if (gathered.Ready()) {
+                if (first < slots.Size()) __builtin_prefetch(&gathered[gathered.From(first)]);
+            } else if (uncovered && first < slots.Size()) {
                 const uint32_t end = walkEnd(p2 + kWordAhead);
                 const uint32_t walk = uncovered->Find(first);
                 if (walk < end) {
@@ -611,35 +678,58 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
         }
         if (uncovered && p2 + kWalkAhead <= lastP2) {
             const uint32_t first = wordsOfB.CachedFirstSlot(p2 + kWalkAhead);
-            if (first < slots.Size()) {
+            if (first < slots.Size() && gathered.Ready()) {
+                size_t i = gathered.From(first);
+                for (int step = 0; step < kWalkSlotsAhead && gathered[i].position != 0 &&
+                                   !uncovered->Uncovered(gathered[i].slot);
+                     ++step) {
+                    ++i;
+                }
+                if (seedContexts && gathered[i].position != 0) {
+                    prefetchGrowth(gathered[i].position, gathered[i].context, p2 + kWalkAhead);
+                }
+            } else if (first < slots.Size()) {
                 const uint32_t walk = uncovered->Find(first);
-                if (walk < walkEnd(p2 + kWalkAhead)) prefetchGrowth(walk, p2 + kWalkAhead);
+                if (walk < walkEnd(p2 + kWalkAhead)) prefetchSlotGrowth(walk, p2 + kWalkAhead);
             }
         }
     };
     // Words are coded only with the walk, which comes with fetching ahead.
     for (int64_t p = 1; p <= std::min(kBucketAhead, lastP2); ++p) wordsOfB.Advance(p);
     for (int64_t p2 = 1; p2 <= lastP2; ++p2) {
+        if (!call.self && uncovered && gathered.Due(*uncovered)) {
+            gathered.Gather(*uncovered, slots, seedContexts);
+        }
         if (fetch) fetchAhead(p2);
         const auto [first, last] = wordsOfB.Slots(p2);
         if (first == last) continue;
         retry.clear();
         if (seedContexts) contextB = contextsB[static_cast<size_t>(p2 - 1)];
         uint32_t s = first;
+        const auto contextOfSlot = [&] { return slots.Context(s); };
         // While p2 is uncovered every occurrence is grown; once it is covered (from the start
         // or by a string kept on the way) the covered occurrences would be passed over: visit
         // the uncovered ones only.
         bool ended = false;
         constexpr uint32_t kGrowthAhead = 8;
         while (s < last && !(uncovered && coverB[static_cast<size_t>(p2)])) {
-            if (fetch && s + kGrowthAhead < last) prefetchGrowth(s + kGrowthAhead, p2);
-            if (!examine(p2, s, slots.Position(s), false)) {
+            if (fetch && s + kGrowthAhead < last) prefetchSlotGrowth(s + kGrowthAhead, p2);
+            if (!examine(p2, slots.Position(s), contextOfSlot, false)) {
                 ended = true;
                 break;
             }
             ++s;
         }
         if (ended || !uncovered) continue;
+        if (gathered.Ready()) {
+            for (size_t i = gathered.From(s); gathered[i].slot < last; ++i) {
+                const GatheredSlots::Entry& e = gathered[i];
+                const auto contextOfEntry = [&e] { return e.context; };
+                if (!uncovered->Uncovered(e.slot)) continue;
+                if (!examine(p2, e.position, contextOfEntry, true)) break;
+            }
+            continue;
+        }
         const uint32_t end = std::min(walkEnd(p2), last);
         // The walk's slots lie far apart in memory: fetchAhead asked for the first two, and each
         // step asks for the one kWalkSlotsAhead further on.
@@ -654,7 +744,7 @@ std::vector<SeedString> FindStrings(const EngineCall& call) {
                 ahead = uncovered->Find(ahead + 1);
                 if (ahead < end) prefetchSlot(ahead);
             }
-            if (!examine(p2, s, slots.Position(s), true)) break;
+            if (!examine(p2, slots.Position(s), contextOfSlot, true)) break;
         }
     }
     return strings;

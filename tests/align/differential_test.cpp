@@ -201,6 +201,19 @@ TEST(LocalAlignDifferential, RepeatSearchOnAGenomePiece) {
     }
 }
 
+// Short words on a text against its other strand and against a copy of itself: chance strings
+// soon cover nearly all of A, and the walks over the few occurrences left read them from a
+// list gathered on the way (and gathered again as it empties).
+TEST(LocalAlignDifferential, NearlyAllOfACovered) {
+    std::mt19937 rng(2718);
+    const std::string_view nucleotides = "acgt";
+    const std::string text = RandomText(rng, nucleotides, 20000);
+    const Params p{20, 8, 4, 75.0f, 10};
+    ExpectSame(AlignVariant::Dna, seq::StrandConvert(text, seq::kAntiReverse), text, p,
+               "other strand");
+    ExpectSame(AlignVariant::Dna, Mutate(rng, text, 0.05, nucleotides), text, p, "mutated copy");
+}
+
 // A nucleotide text with two assembly gaps and a few lone other letters (so that its words with
 // them are the odd ones out) against a piece of itself that holds one gap: the gaps match each
 // other, and only words of n find that.
