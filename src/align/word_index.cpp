@@ -80,19 +80,21 @@ WordIndex::WordIndex(std::string_view text, int64_t wordSize)
         buckets = (size_t{1} << (2 * wordSize_)) + 1;
         sideBucket_ = static_cast<uint32_t>(buckets - 1);
     }
-    const base::LargeVector<uint64_t> keys = WordKeys(text);
-    // Counts, then ends, then (placing the positions from the last) starts.
+    // Counts, then starts; placing the positions in text order moves each start to the next
+    // bucket's, and a shift by one bucket brings the starts back. The keys are worked out on
+    // each pass rather than kept: a genome's would take 8 bytes a letter.
     bucketStart_.assign(buckets + 1, 0);
-    for (uint64_t key : keys) ++bucketStart_[BucketOf(key)];
-    for (size_t b = 1; b < buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
-    bucketStart_[buckets] = static_cast<uint32_t>(words);
-    positions_.resize(keys.size());
-    if (!packed_) checks_.resize(keys.size());
-    for (size_t p = keys.size(); p-- > 0;) {
-        const uint32_t slot = --bucketStart_[BucketOf(keys[p])];
+    ForEachKey(text, [&](size_t, uint64_t key) { ++bucketStart_[BucketOf(key) + 1]; });
+    for (size_t b = 1; b <= buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
+    positions_.resize(static_cast<size_t>(words));
+    if (!packed_) checks_.resize(static_cast<size_t>(words));
+    ForEachKey(text, [&](size_t p, uint64_t key) {
+        const uint32_t slot = bucketStart_[BucketOf(key)]++;
         positions_[slot] = static_cast<uint32_t>(p + 1);
-        if (!packed_) checks_[slot] = Check(keys[p]);
-    }
+        if (!packed_) checks_[slot] = Check(key);
+    });
+    for (size_t b = buckets; b > 0; --b) bucketStart_[b] = bucketStart_[b - 1];
+    bucketStart_[0] = 0;
     if (packed_) {
         // The side bucket in word order, each word's positions still ascending.
         const auto side = positions_.begin() + bucketStart_[sideBucket_];
@@ -143,11 +145,10 @@ void WordIndex::GroupBuckets() {
     }
 }
 
-base::LargeVector<uint64_t> WordIndex::WordKeys(std::string_view text) const {
-    base::LargeVector<uint64_t> keys;
+template <typename Visit>
+void WordIndex::ForEachKey(std::string_view text, Visit&& visit) const {
     const int64_t length = static_cast<int64_t>(text.size());
-    if (length < wordSize_) return keys;
-    keys.resize(static_cast<size_t>(length - wordSize_ + 1));
+    if (length < wordSize_) return;
     if (packed_) {
         const uint64_t mask = (uint64_t{1} << (2 * wordSize_)) - 1;
         uint64_t code = 0;
@@ -157,21 +158,30 @@ base::LargeVector<uint64_t> WordIndex::WordKeys(std::string_view text) const {
             code = c < 0 ? 0 : ((code << 2) | static_cast<uint64_t>(c)) & mask;
             letters = c < 0 ? 0 : letters + 1;
             if (i >= wordSize_ - 1) {
-                keys[static_cast<size_t>(i - wordSize_ + 1)] =
-                    letters >= wordSize_ ? code : kNoWord;
+                visit(static_cast<size_t>(i - wordSize_ + 1),
+                      letters >= wordSize_ ? code : kNoWord);
             }
         }
-        return keys;
+        return;
     }
     const uint64_t top = Power(kBase, wordSize_ - 1);
     uint64_t h = 0;
     for (int64_t i = 0; i < wordSize_; ++i) h = h * kBase + static_cast<unsigned char>(text[i]);
-    keys[0] = Mix(h);
-    for (size_t p = 1; p < keys.size(); ++p) {
+    visit(size_t{0}, Mix(h));
+    const auto words = static_cast<size_t>(length - wordSize_ + 1);
+    for (size_t p = 1; p < words; ++p) {
         h -= top * static_cast<unsigned char>(text[p - 1]);
         h = h * kBase + static_cast<unsigned char>(text[p - 1 + wordSize_]);
-        keys[p] = Mix(h);
+        visit(p, Mix(h));
     }
+}
+
+base::LargeVector<uint64_t> WordIndex::WordKeys(std::string_view text) const {
+    base::LargeVector<uint64_t> keys;
+    const int64_t length = static_cast<int64_t>(text.size());
+    if (length < wordSize_) return keys;
+    keys.resize(static_cast<size_t>(length - wordSize_ + 1));
+    ForEachKey(text, [&](size_t p, uint64_t key) { keys[p] = key; });
     return keys;
 }
 

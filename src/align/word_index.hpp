@@ -69,6 +69,9 @@ class WordIndex {
   private:
     static constexpr uint32_t kMixed = 0x80000000u;
 
+    // Calls visit(p, key) with the key of each word of `text`, p = its 1-based position - 1.
+    template <typename Visit>
+    void ForEachKey(std::string_view text, Visit&& visit) const;
     // WordSlots of a text that is not packed.
     std::pair<uint32_t, uint32_t> SearchSlots(uint64_t key, std::string_view word) const;
     // WordSlots of a word with a byte other than a, c, g and t in a packed index.
