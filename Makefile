@@ -2,6 +2,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Seconds a single test may run before it counts as hung and fails.
+TEST_TIMEOUT ?= 600
 
 .PHONY: all deps configure build run test bench clean
 
@@ -22,7 +24,7 @@ run: build
 	$(BUILD)/amplora design --example
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TEST_TIMEOUT)
 
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DAMPLORA_BENCH=ON -DAMPLORA_TESTS=OFF

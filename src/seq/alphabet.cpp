@@ -20,10 +20,6 @@ constexpr std::array<char, 256> MakeComplementTable() {
 
 constexpr auto kComplement = MakeComplementTable();
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 char ComplementBase(char c) {
