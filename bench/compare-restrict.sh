@@ -2,10 +2,11 @@
 # Restriction maps: `amplora restrict --all` on the Klebsiella pneumoniae HS11286 genome of
 # kleborate-examples (7 records, 5.68 Mb), wall time and peak memory (best of $BENCH_REPEAT
 # runs; targets: under 2 s and under 200 MB). With BENCH_PEER=1, EMBOSS `restrict -enzymes
-# all -sitelen 4` on the same file with our 310 enzymes (timing only: Debian's emboss ships no
+# all -sitelen 4` on the same file with the table's enzymes (timing only: Debian's emboss ships no
 # enzyme data, so the script writes the rows in its enzyme-file format, each cutting inside
-# its site); that run takes minutes and gigabytes. Then the EcoRI, HindIII and NotI positions
-# on lambda phage (bowtie2-examples) are checked against `seqkit locate`.
+# its site); that run takes minutes and gigabytes. Then the positions of a few enzymes on
+# lambda phage (bowtie2-examples), palindromic or not, plain or degenerate, are checked against
+# `seqkit locate` on both strands.
 set -euo pipefail
 build=${1:?bench build folder}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,18 +43,20 @@ if [ "${BENCH_PEER:-0}" = 1 ]; then
         -nocommercial -nolimit -outfile /dev/null -auto
 fi
 
-# Positions of three enzymes on lambda phage, against seqkit locate on the forward strand.
+# Positions of a few enzymes on lambda phage, against seqkit locate on both strands (a
+# palindrome is listed once per strand there, so positions are taken once).
 need seqkit seqkit
 lambda=$dir/lambda.fa
 gzip -dc "$lambda_gz" > "$lambda"
 map=$("$amplora" restrict --all --no-info -q "$lambda")
 status=0
-for enzyme in EcoRI:GAATTC HindIII:AAGCTT NotI:GCGGCCGC; do
+for enzyme in EcoRI:GAATTC HindIII:AAGCTT NotI:GCGGCCGC BsaI:GGTCTC StyI:CCWWGG AciI:CCGC \
+    BglI:GCCNNNNNGGC BaeI:ACNNNNGTAYC; do
     name=${enzyme%%:*} site=${enzyme#*:}
     ours=$(echo "$map" | awk -v n="$name" '$1 == n { for (i = 4; i <= NF; i++) print $i }' | sort -n | tr '\n' ' ')
-    theirs=$(seqkit locate -P -p "$site" "$lambda" | awk -F'\t' 'NR > 1 { print $5 }' | sort -n | tr '\n' ' ')
+    theirs=$(seqkit locate -i -d -p "$site" "$lambda" | awk -F'\t' 'NR > 1 { print $5 }' | sort -nu | tr '\n' ' ')
     if [ "$ours" = "$theirs" ]; then
-        echo "lambda $name: ${ours:-no site} (same as seqkit locate)"
+        echo "lambda $name: $(echo $ours | wc -w) sites, the same as seqkit locate"
     else
         echo "lambda $name: amplora [$ours] seqkit [$theirs] DIFFER"; status=1
     fi

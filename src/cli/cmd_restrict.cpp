@@ -12,9 +12,11 @@
 #include "cli/help_format.hpp"
 #include "cli/progress_output.hpp"
 #include "cli/workspace_input.hpp"
+#include "restriction/enzyme_names.hpp"
 #include "restriction/enzyme_selection.hpp"
 #include "restriction/enzyme_table.hpp"
 #include "restriction/restriction_map.hpp"
+#include "seq/alphabet.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -22,8 +24,11 @@ namespace {
 struct RestrictOptions {
     restriction::RestrictionOptions panel;
     std::string ends;
+    std::string enzymes;
     bool listEnzymes = false;
 };
+
+constexpr size_t kClosestNames = 3;
 
 // Ticks the end-type boxes named in a comma-separated list of 5, 3 and blunt; false for
 // anything else.
@@ -44,6 +49,26 @@ bool ParseEnds(const std::string& text, restriction::RestrictionOptions& panel) 
         any = true;
     }
     return any;
+}
+
+// Reads --enzymes (comma-separated table names, case ignored) into the panel's chosen
+// enzymes; returns why a name cannot be used, or empty.
+std::string ChooseEnzymes(const std::string& text, restriction::RestrictionOptions& panel) {
+    std::istringstream items(text);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        const std::string name(seq::TrimBlanks(item));
+        if (name.empty()) continue;
+        if (restriction::FindEnzyme(name) == nullptr) {
+            std::string message = "--enzymes: unknown enzyme \"" + name + "\"; closest names:";
+            for (const std::string& close : restriction::ClosestEnzymeNames(name, kClosestNames)) {
+                message += " " + close;
+            }
+            return message;
+        }
+        panel.chosenEnzymes.push_back(name);
+    }
+    return {};
 }
 
 // The table rows: name, site, end type, length class, tab-separated.
@@ -78,11 +103,20 @@ int WriteMap(CliContext& ctx, const seq::SequenceTable& table,
 int RunRestrict(CliContext& ctx, RestrictOptions& options) {
     if (options.listEnzymes) return WriteReport(ctx, EnzymeList());
     ParseEnds(options.ends, options.panel);
+    if (const std::string problem = restriction::TypedSiteProblem(options.panel.EnzymeInput);
+        !problem.empty()) {
+        ctx.err << "amplora: --site \"" << options.panel.EnzymeInput << "\" " << problem << "\n";
+        return 2;
+    }
+    if (const std::string problem = ChooseEnzymes(options.enzymes, options.panel);
+        !problem.empty()) {
+        ctx.err << "amplora: " << problem << "\n";
+        return 2;
+    }
     const restriction::EnzymeSelection selection = restriction::SelectEnzymes(options.panel);
-    if (!selection.note.empty()) ctx.err << "amplora: " << selection.note << "\n";
     if (selection.enzymes.empty()) {
-        ctx.err << "amplora: no enzyme is selected (--all, --ends, --length with --ends, or "
-                   "--site); the map holds the headings only\n";
+        ctx.err << "amplora: no enzyme is selected (--all, --ends, --length with --ends, "
+                   "--enzymes or --site); the map holds the headings only\n";
     }
     try {
         app::Workspace ws;
@@ -118,7 +152,7 @@ CommandAction AddRestrictCommand(CLI::App& app, CliContext& ctx) {
 
     auto options = std::make_shared<RestrictOptions>();
     restriction::RestrictionOptions& panel = options->panel;
-    sub->add_flag("--all", panel.AllEnzymesCheck, "all 310 type II restriction enzymes");
+    sub->add_flag("--all", panel.AllEnzymesCheck, "all type II restriction enzymes of the table");
     CLI::Option* length =
         sub->add_option("--length", panel.lengthClass,
                         "only enzymes of this site length class, 4...8 (with --ends)")
@@ -130,6 +164,10 @@ CommandAction AddRestrictCommand(CLI::App& app, CliContext& ctx) {
             return ParseEnds(value, probe) ? std::string()
                                            : "expected a comma-separated list of 5, 3, blunt";
         });
+    sub->add_option("--enzymes", options->enzymes,
+                    "also these enzymes: a comma-separated list of table names, case ignored "
+                    "(EcoRI,HindIII,BamHI)")
+        ->type_name("NAMES");
     sub->add_option("--site", panel.EnzymeInput,
                     "map this site (2...29 nucleotide letters, IUPAC code) with AatII");
     sub->add_flag("--noncutters", panel.NotCutCheck, "list the enzymes without a site");

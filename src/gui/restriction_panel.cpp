@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "gui/panel_widgets.hpp"
 #include "gui/report_handoff.hpp"
 #include "restriction/enzyme_selection.hpp"
+#include "restriction/enzyme_table.hpp"
 #include "restriction/restriction_map.hpp"
 
 namespace amplora::gui {
@@ -68,7 +70,10 @@ QCheckBox* RestrictionPanel::AddCheck(QWidget* parent, const char* name, const Q
 
 QWidget* RestrictionPanel::BuildSelection() {
     auto* frame = new QGroupBox("Restriction enzymes", this);
-    auto* layout = new QVBoxLayout(frame);
+    auto* columns = new QHBoxLayout(frame);
+    auto* layout = new QVBoxLayout;
+    columns->addLayout(layout);
+    columns->addLayout(BuildEnzymeList(frame), 1);
     auto* length = new QHBoxLayout;
     minCheck_ = AddCheck(frame, "MinCheck", "Minimum site length ");
     lengthList_ = new QComboBox(frame);
@@ -88,7 +93,48 @@ QWidget* RestrictionPanel::BuildSelection() {
     all_ = AddCheck(frame, "AllEnzymesCheck", "All type II restriction enzymes");
     connect(all_, &QCheckBox::toggled, this, &RestrictionPanel::AllEnzymesChanged);
     for (QWidget* box : {over5_, over3_, blunt_, all_}) layout->addWidget(box);
+    layout->addStretch(1);
     return frame;
+}
+
+QLayout* RestrictionPanel::BuildEnzymeList(QWidget* parent) {
+    auto* layout = new QVBoxLayout;
+    auto* filter = new QLineEdit(parent);
+    filter->setObjectName("EnzymeFilter");
+    filter->setPlaceholderText("Find an enzyme");
+    filter->setClearButtonEnabled(true);
+    enzymeList_ = new QListWidget(parent);
+    enzymeList_->setObjectName("EnzymeList");
+    for (const restriction::EnzymeRecord& row : restriction::EnzymeTable()) {
+        auto* item = new QListWidgetItem(
+            QString::fromUtf8(row.Name.data(), static_cast<qsizetype>(row.Name.size())),
+            enzymeList_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        item->setToolTip(
+            QString::fromUtf8(row.Site.data(), static_cast<qsizetype>(row.Site.size())).toUpper());
+    }
+    connect(filter, &QLineEdit::textChanged, this, &RestrictionPanel::FilterEnzymes);
+    layout->addWidget(filter);
+    layout->addWidget(enzymeList_);
+    return layout;
+}
+
+void RestrictionPanel::FilterEnzymes(const QString& text) {
+    const QString wanted = text.trimmed();
+    for (int i = 0; i < enzymeList_->count(); ++i) {
+        QListWidgetItem* item = enzymeList_->item(i);
+        item->setHidden(!item->text().contains(wanted, Qt::CaseInsensitive));
+    }
+}
+
+std::vector<std::string> RestrictionPanel::TickedEnzymes() const {
+    std::vector<std::string> names;
+    for (int i = 0; i < enzymeList_->count(); ++i) {
+        const QListWidgetItem* item = enzymeList_->item(i);
+        if (item->checkState() == Qt::Checked) names.push_back(item->text().toStdString());
+    }
+    return names;
 }
 
 void RestrictionPanel::AllEnzymesChanged(bool all) {
@@ -112,6 +158,7 @@ void RestrictionPanel::Run() {
     options.Over3Check = over3_->isChecked();
     options.BluntCheck = blunt_->isChecked();
     options.AllEnzymesCheck = all_->isChecked();
+    options.chosenEnzymes = TickedEnzymes();
     options.NotCutCheck = notCut_->isChecked();
     options.OneCutCheck = oneCut_->isChecked();
     options.oCircular = circular_->isChecked();

@@ -1,7 +1,9 @@
 #include "restriction/enzyme_selection.hpp"
 
 #include <string_view>
+#include <vector>
 
+#include "restriction/enzyme_names.hpp"
 #include "restriction/enzyme_table.hpp"
 #include "restriction/site_expansion.hpp"
 #include "seq/alphabet.hpp"
@@ -9,22 +11,22 @@
 namespace amplora::restriction {
 namespace {
 
-// The typed site as a run uses it, or empty with `note` set when it is refused.
-std::string TypedSite(std::string_view input, std::string& note) {
+// The typed text lower-cased and reduced to its nucleotide letters (none for one character).
+std::string CleanTypedSite(std::string_view input) {
     const std::string_view trimmed = seq::TrimBlanks(input);
-    if (trimmed.empty()) return {};
     std::string site;
     if (trimmed.size() > 1) seq::CleanSequence(seq::ToLower(trimmed), site);
-    const auto letters = static_cast<int32_t>(site.size());
-    if (letters < kMinTypedSite || letters > kMaxTypedSite) {
-        note = "The typed site needs 2 to 29 nucleotide letters; the enzyme boxes apply.";
-        return {};
-    }
-    if (ExpandedCount(site) > kMaxSiteVariants) {
-        note = "The typed site stands for more than 65,536 sites; the enzyme boxes apply.";
-        return {};
-    }
     return site;
+}
+
+// The typed site as a run uses it, or empty with `note` set when it is refused.
+std::string TypedSite(std::string_view input, std::string& note) {
+    const std::string problem = TypedSiteProblem(input);
+    if (!problem.empty()) {
+        note = "The typed site " + problem + "; the enzyme boxes apply.";
+        return {};
+    }
+    return CleanTypedSite(input);
 }
 
 bool EndTypeTicked(const RestrictionOptions& options, CutEnds ends) {
@@ -53,6 +55,17 @@ SelectedEnzyme FromRow(const EnzymeRecord& row) {
 
 }  // namespace
 
+std::string TypedSiteProblem(std::string_view input) {
+    if (seq::TrimBlanks(input).empty()) return {};
+    const std::string site = CleanTypedSite(input);
+    const auto letters = static_cast<int32_t>(site.size());
+    if (letters < kMinTypedSite || letters > kMaxTypedSite) {
+        return "needs 2 to 29 nucleotide letters";
+    }
+    if (ExpandedCount(site) > kMaxSiteVariants) return "stands for more than 65,536 sites";
+    return {};
+}
+
 EnzymeSelection SelectEnzymes(const RestrictionOptions& options) {
     EnzymeSelection selection;
     selection.oneCut = options.OneCutCheck;
@@ -64,8 +77,17 @@ EnzymeSelection SelectEnzymes(const RestrictionOptions& options) {
         return selection;
     }
     selection.nonCutters = options.NotCutCheck;
-    for (const EnzymeRecord& row : EnzymeTable()) {
-        if (BoxesSelect(options, row)) selection.enzymes.push_back(FromRow(row));
+    const auto table = EnzymeTable();
+    std::vector<bool> chosen(table.size(), false);
+    for (const std::string& name : options.chosenEnzymes) {
+        if (const EnzymeRecord* row = FindEnzyme(name)) {
+            chosen[static_cast<size_t>(row - table.data())] = true;
+        }
+    }
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (chosen[i] || BoxesSelect(options, table[i])) {
+            selection.enzymes.push_back(FromRow(table[i]));
+        }
     }
     return selection;
 }

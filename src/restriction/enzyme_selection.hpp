@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace amplora::restriction {
@@ -14,9 +15,12 @@ struct RestrictionOptions {
     bool Over3Check = false;       // "3' overhang ": CutEnds::Overhang3
     bool BluntCheck = false;       // "blunt": CutEnds::Blunt
     bool AllEnzymesCheck = false;  // "All type II restriction enzymes"
-    bool NotCutCheck = false;      // "Enzymes not cutting ": append the non-cutter list
-    bool OneCutCheck = false;      // "Enzymes cutting once ": only enzymes with one site
-    bool oCircular = false;        // "Circular": sites may run on across the origin
+    // The enzymes ticked in the panel's list, by table name (case ignored; a name the table
+    // does not hold is passed over).
+    std::vector<std::string> chosenEnzymes;
+    bool NotCutCheck = false;  // "Enzymes not cutting ": append the non-cutter list
+    bool OneCutCheck = false;  // "Enzymes cutting once ": only enzymes with one site
+    bool oCircular = false;    // "Circular": sites may run on across the origin
 };
 
 // An enzyme of one run: a table row, or the typed site named "Input".
@@ -44,7 +48,12 @@ inline constexpr int32_t kMaxTypedSite = 29;
 // sites, the run maps "Input" with that site and the first table row (AatII), without the
 // non-cutter list. Otherwise the boxes choose: every row with AllEnzymesCheck, else each row
 // whose end type is ticked and, with MinCheck, whose length class equals `lengthClass`
-// (without MinCheck there is no length filter). A typed text that is not used gets a note.
+// (without MinCheck there is no length filter), and every row named in `chosenEnzymes`, all
+// in table order, each once. A typed text that is not used gets a note.
 EnzymeSelection SelectEnzymes(const RestrictionOptions& options);
+
+// Why a typed text cannot be mapped as a site ("needs 2 to 29 nucleotide letters", "stands
+// for more than 65,536 sites"); empty when it can, or when it is blank.
+std::string TypedSiteProblem(std::string_view input);
 
 }  // namespace amplora::restriction

@@ -13,7 +13,7 @@ constexpr bool IsSiteLetter(char c) {
     return std::string_view("acgtrykmswbdhvn").find(c) != std::string_view::npos;
 }
 
-// Every row well formed, and the rows in table order (equal names allowed, in file order).
+// Every row well formed, and the rows in table order, each name once.
 constexpr bool RowsAreValid() {
     for (size_t i = 0; i < std::size(kRows); ++i) {
         const EnzymeRecord& row = kRows[i];
@@ -27,7 +27,7 @@ constexpr bool RowsAreValid() {
             ends > static_cast<int>(CutEnds::BothSides)) {
             return false;
         }
-        if (i > 0 && kRows[i - 1].Name > row.Name) return false;
+        if (i > 0 && kRows[i - 1].Name >= row.Name) return false;
     }
     return true;
 }
@@ -35,7 +35,7 @@ constexpr bool RowsAreValid() {
 static_assert(std::size(kRows) == EnzymeCount, "enzymes.tsv must hold every built-in enzyme");
 static_assert(RowsAreValid(),
               "enzymes.tsv: sites in lower-case IUPAC letters, length class 4..8, end type "
-              "1..4, rows in ascending code order of their names");
+              "1..4, rows in ascending code order of their names, each name once");
 
 }  // namespace
 

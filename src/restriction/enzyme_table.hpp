@@ -25,10 +25,10 @@ struct EnzymeRecord {
 };
 
 // The number of built-in enzymes.
-inline constexpr int16_t EnzymeCount = 310;
+inline constexpr int16_t EnzymeCount = 309;
 
 // The built-in enzymes in table order: ascending character codes of their names (Acc65I
-// before AccI), rows with equal names (the two BseGI) in their fixed order. A constant table
+// before AccI), each name once. Sites and end types as REBASE gives them. A constant table
 // compiled in from enzymes.tsv, shared by every run; row i of the table (1-based) is
 // EnzymeTable()[i - 1].
 std::span<const EnzymeRecord> EnzymeTable();

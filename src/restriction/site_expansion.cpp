@@ -1,116 +1,84 @@
 #include "restriction/site_expansion.hpp"
 
-#include <array>
+#include "seq/alphabet.hpp"
 
 namespace amplora::restriction {
-namespace {
 
-// One resolution step: the positions it sets (q < 0 for a single letter) and its choices,
-// each the base at p and, for a pair, the base at q. Choice 0 goes to the variant itself.
-struct Step {
-    int32_t p = 0;
-    int32_t q = -1;
-    std::vector<std::array<char, 2>> choices;
-};
-
-struct PairRule {
-    char x;
-    char z;
-    std::vector<std::array<char, 2>> choices;
-};
-
-const std::array<PairRule, 4>& PairRules() {
-    static const std::array<PairRule, 4> rules = {{
-        {'r', 'y', {{'a', 't'}, {'g', 'c'}}},
-        {'k', 'm', {{'g', 'c'}, {'t', 'a'}}},
-        {'w', 'w', {{'a', 't'}, {'t', 'a'}}},
-        {'d', 'h', {{'t', 'a'}, {'g', 'c'}, {'a', 't'}}},
-    }};
-    return rules;
-}
-
-struct SingleRule {
-    char x;
-    std::string_view bases;
-};
-
-constexpr SingleRule kSingles[] = {
-    {'r', "ag"},  {'y', "tc"},  {'w', "at"},  {'s', "cg"},  {'m', "ac"},   {'k', "tg"},
-    {'v', "agc"}, {'h', "act"}, {'d', "agt"}, {'b', "cgt"}, {'n', "cgat"},
-};
-
-Step SingleStep(int32_t p, std::string_view bases) {
-    Step step{p, -1, {}};
-    for (char base : bases) step.choices.push_back({base, 0});
-    return step;
-}
-
-// The steps that resolve `site`, worked out on the first variant (every variant carries its
-// degenerate letters at the same places).
-std::vector<Step> PlanSteps(std::string site) {
-    std::vector<Step> steps;
-    for (const PairRule& rule : PairRules()) {
-        for (;;) {
-            const size_t p = site.find(rule.x);
-            const size_t q = site.rfind(rule.z);
-            if (p == std::string::npos || q == std::string::npos) break;
-            if (p == q) {  // a lone w
-                steps.push_back(SingleStep(static_cast<int32_t>(p), "at"));
-                site[p] = 'a';
-                break;
-            }
-            steps.push_back({static_cast<int32_t>(p), static_cast<int32_t>(q), rule.choices});
-            site[p] = rule.choices[0][0];
-            site[q] = rule.choices[0][1];
-        }
+std::string_view SiteLetterBases(char letter) {
+    switch (letter) {
+        case 'a':
+            return "a";
+        case 'c':
+            return "c";
+        case 'g':
+            return "g";
+        case 't':
+            return "t";
+        case 'r':
+            return "ag";
+        case 'y':
+            return "ct";
+        case 's':
+            return "cg";
+        case 'w':
+            return "at";
+        case 'k':
+            return "gt";
+        case 'm':
+            return "ac";
+        case 'b':
+            return "cgt";
+        case 'd':
+            return "agt";
+        case 'h':
+            return "act";
+        case 'v':
+            return "acg";
+        case 'n':
+            return "acgt";
+        default:
+            return {};
     }
-    for (const SingleRule& rule : kSingles) {
-        for (size_t p = site.find(rule.x); p != std::string::npos; p = site.find(rule.x)) {
-            steps.push_back(SingleStep(static_cast<int32_t>(p), rule.bases));
-            site[p] = rule.bases[0];
-        }
-    }
-    return steps;
 }
 
-int64_t CountOf(const std::vector<Step>& steps) {
+bool SiteLetterMatches(char letter, char base) {
+    const std::string_view bases = SiteLetterBases(letter);
+    if (bases.empty()) return letter == base;
+    return bases.find(base) != std::string_view::npos;
+}
+
+int64_t ExpandedCount(std::string_view site) {
     int64_t count = 1;
-    for (const Step& step : steps) {
-        count *= static_cast<int64_t>(step.choices.size());
+    for (char letter : site) {
+        const std::string_view bases = SiteLetterBases(letter);
+        count *= bases.empty() ? 1 : static_cast<int64_t>(bases.size());
         if (count > kMaxSiteVariants) return kMaxSiteVariants + 1;
     }
     return count;
 }
 
-void Apply(std::string& variant, const Step& step, const std::array<char, 2>& choice) {
-    variant[static_cast<size_t>(step.p)] = choice[0];
-    if (step.q >= 0) variant[static_cast<size_t>(step.q)] = choice[1];
-}
-
-}  // namespace
-
-int64_t ExpandedCount(std::string_view site) {
-    return CountOf(PlanSteps(std::string(site)));
-}
-
 int64_t ExpandSite(std::string_view site, std::vector<std::string>& variants) {
     variants.clear();
-    const std::vector<Step> steps = PlanSteps(std::string(site));
-    const int64_t count = CountOf(steps);
+    const int64_t count = ExpandedCount(site);
     if (count > kMaxSiteVariants) return count;
     variants.reserve(static_cast<size_t>(count));
-    variants.emplace_back(site);
-    for (const Step& step : steps) {
-        const size_t existing = variants.size();
-        for (size_t j = 0; j < existing; ++j) {
-            for (size_t c = 1; c < step.choices.size(); ++c) {
-                variants.push_back(variants[j]);
-                Apply(variants.back(), step, step.choices[c]);
-            }
-            Apply(variants[j], step, step.choices[0]);
+    variants.emplace_back();
+    std::vector<std::string> longer;
+    for (char letter : site) {
+        std::string_view bases = SiteLetterBases(letter);
+        if (bases.empty()) bases = std::string_view(&letter, 1);
+        longer.clear();
+        longer.reserve(variants.size() * bases.size());
+        for (const std::string& variant : variants) {
+            for (char base : bases) longer.push_back(variant + base);
         }
+        variants.swap(longer);
     }
     return count;
+}
+
+std::string ReverseComplementSite(std::string_view site) {
+    return seq::StrandConvert(site, seq::kAntiReverse);
 }
 
 }  // namespace amplora::restriction

@@ -1,9 +1,6 @@
 #include "restriction/site_finder.hpp"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
-#include <stdexcept>
 
 namespace amplora::restriction {
 
@@ -21,7 +18,6 @@ SiteFinder::SiteFinder(const std::vector<std::string>& sites) {
     for (size_t k = 0; k < sites.size(); ++k) {
         const std::string& site = sites[k];
         lengths_.push_back(static_cast<uint32_t>(site.size()));
-        maxLength_ = std::max(maxLength_, site.size());
         if (site.empty()) continue;
         size_t state = 0;
         for (char c : site) {
@@ -74,46 +70,6 @@ SiteFinder::SiteFinder(const std::vector<std::string>& sites) {
         const bool endsSite = siteAt_[target] >= 0 || nextSiteState_[target] >= 0;
         to = to << 1 | (endsSite ? 1 : 0);
     }
-}
-
-template <typename OnHit>
-void SiteFinder::Scan(std::string_view text, bool circular, OnHit&& onHit) const {
-    const size_t n = text.size();
-    // Circular: the first bases follow the last again, as far as the longest site needs.
-    const size_t wrap = maxLength_ > 0 ? maxLength_ - 1 : 0;
-    const size_t extra = circular && n > 0 ? std::min(wrap, n - 1) : 0;
-    const auto width = static_cast<size_t>(symbolCount_);
-    size_t state = 0;
-    // Reads the letter at index i of the (circularly extended) text.
-    const auto step = [&](size_t i, char c) {
-        const int32_t entry = next_[state * width + symbols_[static_cast<unsigned char>(c)]];
-        state = static_cast<size_t>(entry >> 1);
-        if ((entry & 1) == 0) return;
-        int32_t found = siteAt_[state] >= 0 ? static_cast<int32_t>(state) : nextSiteState_[state];
-        for (; found >= 0; found = nextSiteState_[static_cast<size_t>(found)]) {
-            const auto site = static_cast<size_t>(siteAt_[static_cast<size_t>(found)]);
-            const size_t length = lengths_[site];
-            const size_t start = i + 1 - length;
-            if (start < n && length <= n) onHit(site, static_cast<uint32_t>(start + 1));
-        }
-    };
-    for (size_t i = 0; i < n; ++i) step(i, text[i]);
-    for (size_t i = n; i < n + extra; ++i) step(i, text[i - n]);
-}
-
-void SiteFinder::Find(std::string_view text, bool circular, SiteHits& hits) const {
-    if (text.size() >= std::numeric_limits<uint32_t>::max()) {
-        throw std::length_error("a sequence of 4 GiB or more cannot be mapped");
-    }
-    // Two passes: count, then place, so a sequence's positions are held once, already grouped.
-    const size_t sites = lengths_.size();
-    hits.offsets.assign(sites + 1, 0);
-    Scan(text, circular, [&](size_t site, uint32_t) { ++hits.offsets[site + 1]; });
-    for (size_t k = 0; k < sites; ++k) hits.offsets[k + 1] += hits.offsets[k];
-    hits.positions.resize(hits.offsets[sites]);
-    std::vector<size_t> cursor(hits.offsets.begin(), hits.offsets.end() - 1);
-    Scan(text, circular,
-         [&](size_t site, uint32_t position) { hits.positions[cursor[site]++] = position; });
 }
 
 }  // namespace amplora::restriction

@@ -6,41 +6,46 @@
 
 namespace amplora::restriction {
 
-// Where each site was found in one sequence: the 1-based start positions of site k, in
-// increasing order, are positions[offsets[k]] .. positions[offsets[k + 1] - 1].
-struct SiteHits {
-    std::vector<size_t> offsets;
-    std::vector<uint32_t> positions;
-
-    // How many times site k was found.
-    size_t Count(size_t k) const { return offsets[k + 1] - offsets[k]; }
-};
-
-// Finds any number of concrete sites in one pass over a sequence (an Aho-Corasick automaton
-// over the letters the sites use; every other character breaks a match). Sites are compared
-// exactly, byte by byte; overlapping occurrences all count. An empty site is never found.
-// The sites must be distinct.
+// Finds any number of concrete strings in one pass over a text (an Aho-Corasick automaton
+// over the letters the strings use; every other character breaks a match). Strings are
+// compared exactly, byte by byte; overlapping occurrences all count. An empty string is
+// never found. The strings must be distinct.
 class SiteFinder {
   public:
     explicit SiteFinder(const std::vector<std::string>& sites);
 
-    // Fills `hits` with every occurrence of every site in `text`. With `circular`, a site may
-    // also start in the last (length - 1) bases and run on across the origin; it is found
-    // once, at its start, and a site longer than `text` is never found. Throws
-    // std::length_error for a text of 4 GiB or more.
-    void Find(std::string_view text, bool circular, SiteHits& hits) const;
+    // Calls onHit(k, start) for every occurrence of string k in `text` followed by its first
+    // `wrap` letters again (wrap < text.size()), `start` being the 0-based index of its first
+    // letter in that extended text, in the order of the occurrences' last letters.
+    template <typename OnHit>
+    void Scan(std::string_view text, size_t wrap, OnHit&& onHit) const;
 
   private:
-    template <typename OnHit>
-    void Scan(std::string_view text, bool circular, OnHit&& onHit) const;
-
     int32_t symbolCount_ = 1;
-    uint8_t symbols_[256] = {};           // byte -> symbol; 0 is every byte no site uses
+    uint8_t symbols_[256] = {};           // byte -> symbol; 0 is every byte no string uses
     std::vector<int32_t> next_;           // state * symbolCount_ + symbol -> state
-    std::vector<int32_t> siteAt_;         // the site ending at a state, or -1
-    std::vector<int32_t> nextSiteState_;  // the longest proper suffix state ending a site, or -1
-    std::vector<uint32_t> lengths_;       // site lengths
-    size_t maxLength_ = 0;
+    std::vector<int32_t> siteAt_;         // the string ending at a state, or -1
+    std::vector<int32_t> nextSiteState_;  // the longest proper suffix state ending one, or -1
+    std::vector<uint32_t> lengths_;       // string lengths
 };
+
+template <typename OnHit>
+void SiteFinder::Scan(std::string_view text, size_t wrap, OnHit&& onHit) const {
+    const size_t n = text.size();
+    const auto width = static_cast<size_t>(symbolCount_);
+    size_t state = 0;
+    const auto step = [&](size_t i, char c) {
+        const int32_t entry = next_[state * width + symbols_[static_cast<unsigned char>(c)]];
+        state = static_cast<size_t>(entry >> 1);
+        if ((entry & 1) == 0) return;
+        int32_t found = siteAt_[state] >= 0 ? static_cast<int32_t>(state) : nextSiteState_[state];
+        for (; found >= 0; found = nextSiteState_[static_cast<size_t>(found)]) {
+            const auto site = static_cast<size_t>(siteAt_[static_cast<size_t>(found)]);
+            onHit(site, i + 1 - lengths_[site]);
+        }
+    };
+    for (size_t i = 0; i < n; ++i) step(i, text[i]);
+    for (size_t i = n; i < n + wrap && i - n < n; ++i) step(i, text[i - n]);
+}
 
 }  // namespace amplora::restriction

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "base/closest_words.hpp"
 #include "base/input_file.hpp"
 #include "base/lenient_numbers.hpp"
 #include "base/output_file.hpp"
@@ -223,24 +224,6 @@ std::vector<std::string> SavedLines(const Settings& settings) {
     return lines;
 }
 
-// Edits needed to turn `a` into `b` (letters compared with case ignored).
-size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            const bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                              std::tolower(static_cast<unsigned char>(b[j - 1]));
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 }  // namespace
 
 std::string SaveOptionsText(const Settings& s) {
@@ -299,15 +282,7 @@ bool ReadSettingsKey(std::string_view key, std::string_view value, Settings& set
 }
 
 std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count) {
-    std::vector<std::pair<size_t, std::string>> ranked;
-    for (std::string& known : SettingsFileKeys()) {
-        ranked.emplace_back(EditDistance(key, known), std::move(known));
-    }
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> closest;
-    for (size_t i = 0; i < ranked.size() && i < count; ++i) closest.push_back(ranked[i].second);
-    return closest;
+    return base::ClosestWords(key, SettingsFileKeys(), count);
 }
 
 bool ReadSettingsFile(const std::filesystem::path& path, Settings& settings, std::string* error) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,13 +77,16 @@ TEST_F(RestrictCommandTest, SelectionOptions) {
         {"a typed site with AatII, no non-cutters",
          {"--site", "GAATTC", "--noncutters", "--all"},
          "Input  GAATTC   :   1  13\nAatII  GACGTC   :   19\n"},
-        {"only enzymes cutting once (EcoRI and ApoI cut twice)",
+        {"only enzymes cutting once (EcoRI and ApoI cut twice; AatII leaves 3' ends)",
          {"--once", "--ends", "5", "--length", "6"},
-         "AatII  GACGTC   :   19\nBsaHI  GRCGYC   :   19\nHin1I  GRCGYC   :   19\n"
-         "HindIII  AAGCTT   :   7\n"},
-        {"one end type, every length class (a one-letter site is ignored)",
-         {"--ends", "blunt", "--site", "g"},
+         "BsaHI  GRCGYC   :   19\nHin1I  GRCGYC   :   19\nHindIII  AAGCTT   :   7\n"},
+        {"one end type, every length class",
+         {"--ends", "blunt"},
          "AluI  AGCT   :   8\nZraI  GACGTC   :   19\n"},
+        {"enzymes by name, case ignored, in table order, with the boxes' choice",
+         {"--enzymes", "hindiii, EcoRI,ecori", "--ends", "blunt"},
+         "AluI  AGCT   :   8\nEcoRI  GAATTC   :   1  13\nHindIII  AAGCTT   :   7\n"
+         "ZraI  GACGTC   :   19\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"restrict", "--no-info", "-"};
@@ -117,8 +121,24 @@ TEST_F(RestrictCommandTest, NotesAndErrors) {
          "amplora: no enzyme is selected"},
         {"a site standing for too many",
          {"restrict", "--site", "nnnnnnnnn", "--all", kSmall},
-         0,
-         "more than 65,536 sites"},
+         2,
+         "amplora: --site \"nnnnnnnnn\" stands for more than 65,536 sites\n"},
+        {"a site of one letter",
+         {"restrict", "--site", "A", "--all", kSmall},
+         2,
+         "amplora: --site \"A\" needs 2 to 29 nucleotide letters\n"},
+        {"a site without nucleotide letters",
+         {"restrict", "--site", "ZZZ", kSmall},
+         2,
+         "amplora: --site \"ZZZ\" needs 2 to 29 nucleotide letters\n"},
+        {"a site of 30 letters",
+         {"restrict", "--site", std::string(30, 'a'), kSmall},
+         2,
+         "needs 2 to 29 nucleotide letters\n"},
+        {"an unknown enzyme",
+         {"restrict", "--enzymes", "EcoRI,EcoR1", kSmall},
+         2,
+         "amplora: --enzymes: unknown enzyme \"EcoR1\"; closest names: EcoRI EcoRV Eco31I\n"},
         {"length class too small", {"restrict", "--all", "--length", "3", kSmall}, 2, "--length"},
         {"length class too large", {"restrict", "--all", "--length", "9", kSmall}, 2, "--length"},
         {"length class not a number",
@@ -139,6 +159,7 @@ TEST_F(RestrictCommandTest, NotesAndErrors) {
         const CliRun run = Amplora(c.args);
         EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
         EXPECT_THAT(run.err, HasSubstr(c.err)) << c.what;
+        if (c.status == 2) EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what;
     }
 }
 

@@ -1,10 +1,11 @@
 // The "Restriction" panel: its handlers keep the length filter and the end-type boxes
-// consistent with "All type II restriction enzymes", and "Run" opens the map of the loaded
-// sequences.
+// consistent with "All type II restriction enzymes", the enzyme list is narrowed by a typed
+// name, and "Run" opens the map of the loaded sequences.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,8 +77,24 @@ class RestrictionPanelTest : public QObject, amplora::gui::testing::WindowFixtur
             qPrintable(map));
         QVERIFY(map.contains("\nHindIII  AAGCTT   :   7\n"));
         QVERIFY(!map.contains("EcoRI"));  // two sites
-        QVERIFY(map.contains("\nNoncutters:  Acc65I "));
+        QVERIFY(map.contains("\nNoncutters: \n Acc65I "));
         QCOMPARE(Viewer()->windowTitle(), QString("Restriction"));
+    }
+
+    void TheTickedEnzymesOfTheListAreMapped() {
+        auto* list = Child<QListWidget>("EnzymeList");
+        QCOMPARE(list->count(), 309);
+        Child<QLineEdit>("EnzymeFilter")->setText("hind");
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i) {
+            if (!list->item(i)->isHidden()) shown << list->item(i)->text();
+        }
+        QCOMPARE(shown, QStringList({"HindIII"}));
+        list->findItems("HindIII", Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+        Child<QLineEdit>("EnzymeFilter")->setText("ecor");
+        list->findItems("EcoRI", Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+        QCOMPARE(Run(), QString("\n>one \n\nName   Sequence: Cut Positions  \n"
+                                "EcoRI  GAATTC   :   1  13\nHindIII  AAGCTT   :   7\n"));
     }
 
     void RunWithATypedSiteAndACircularSequence() {

@@ -44,12 +44,13 @@ TEST(SelectEnzymesTest, TheBoxesChooseByLengthClassAndEndType) {
     EXPECT_EQ(Names(SelectEnzymes(options)),
               RowsWhere([](const EnzymeRecord& row) { return row.EndType == CutEnds::Blunt; }));
 
-    // Every end-type box ticked: all rows but the two of end type 4.
+    // Every end-type box ticked: all rows but the four of end type 4.
     options.Over5Check = options.Over3Check = true;
     const auto ticked = Names(SelectEnzymes(options));
-    EXPECT_EQ(ticked.size(), 308u);
-    EXPECT_EQ(std::count(ticked.begin(), ticked.end(), "BplI"), 0);
-    EXPECT_EQ(std::count(ticked.begin(), ticked.end(), "PpiI"), 0);
+    EXPECT_EQ(ticked.size(), 305u);
+    for (const char* name : {"BaeI", "BplI", "BsaXI", "PpiI"}) {
+        EXPECT_EQ(std::count(ticked.begin(), ticked.end(), name), 0) << name;
+    }
 }
 
 TEST(SelectEnzymesTest, AllEnzymesWhateverTheOtherBoxesSay) {
@@ -59,11 +60,24 @@ TEST(SelectEnzymesTest, AllEnzymesWhateverTheOtherBoxesSay) {
     options.lengthClass = 8;
     options.NotCutCheck = true;
     const EnzymeSelection selection = SelectEnzymes(options);
-    ASSERT_EQ(selection.enzymes.size(), 310u);
+    ASSERT_EQ(selection.enzymes.size(), 309u);
     EXPECT_EQ(selection.enzymes[1].Name, "Acc65I");
     EXPECT_EQ(selection.enzymes[1].Site, "ggtacc");
     EXPECT_TRUE(selection.nonCutters);
     EXPECT_EQ(selection.note, "");
+}
+
+TEST(SelectEnzymesTest, EnzymesByNameJoinTheBoxesChoice) {
+    RestrictionOptions options;
+    options.chosenEnzymes = {"hindiii", "EcoRI", "BAMHI", "ecori", "NoSuchI"};
+    EXPECT_EQ(Names(SelectEnzymes(options)),
+              (std::vector<std::string>{"BamHI", "EcoRI", "HindIII"}));
+    options.MinCheck = true;
+    options.lengthClass = 8;
+    options.BluntCheck = true;
+    EXPECT_EQ(
+        Names(SelectEnzymes(options)),
+        (std::vector<std::string>{"BamHI", "EcoRI", "HindIII", "MssI", "PmeI", "SmiI", "SwaI"}));
 }
 
 TEST(SelectEnzymesTest, ATypedSiteIsMappedWithTheFirstRowOnly) {

@@ -28,16 +28,17 @@ size_t IndexOf(std::string_view name) {
 
 TEST(EnzymeTableTest, HoldsEveryRowInCodeOrder) {
     const auto table = EnzymeTable();
-    ASSERT_EQ(table.size(), 310u);
+    ASSERT_EQ(table.size(), 309u);
     EXPECT_EQ(table.front().Name, "AatII");
     EXPECT_EQ(table.back().Name, "ZraI");
     EXPECT_TRUE(std::is_sorted(
         table.begin(), table.end(),
-        [](const EnzymeRecord& a, const EnzymeRecord& b) { return a.Name < b.Name; }));
+        [](const EnzymeRecord& a, const EnzymeRecord& b) { return a.Name <= b.Name; }));
     EXPECT_LT(IndexOf("Acc65I"), IndexOf("AccI"));
     EXPECT_LT(IndexOf("Bsp120I"), IndexOf("Bsp1286I"));
 }
 
+// Rows as REBASE gives their sites and ends, among them rows that once held wrong ones.
 TEST(EnzymeTableTest, TellingRowsAsStored) {
     struct Row {
         std::string_view name, site;
@@ -46,16 +47,28 @@ TEST(EnzymeTableTest, TellingRowsAsStored) {
     };
     const Row rows[] = {
         {"EcoRI", "gaattc", CutEnds::Overhang5, 6},
-        {"AatII", "gacgtc", CutEnds::Overhang5, 6},
+        {"AatII", "gacgtc", CutEnds::Overhang3, 6},
         {"AfeI", "agcgct", CutEnds::Blunt, 6},
         {"Alw21I", "gwgcwc", CutEnds::Overhang3, 6},
-        {"AvaI", "crcgyg", CutEnds::Overhang5, 6},
+        {"AvaI", "cycgrg", CutEnds::Overhang5, 6},
+        {"AlwNI", "cagnnnctg", CutEnds::Overhang3, 6},
+        {"DraII", "rggnccy", CutEnds::Overhang5, 6},
+        {"Eam1105I", "gacnnnnngtc", CutEnds::Overhang3, 6},
+        {"Eco130I", "ccwwgg", CutEnds::Overhang5, 6},
+        {"EcoO109I", "rggnccy", CutEnds::Overhang5, 6},
+        {"Eco91I", "ggtnacc", CutEnds::Overhang5, 6},
+        {"Ecl136II", "gagctc", CutEnds::Blunt, 6},
+        {"SbfI", "cctgcagg", CutEnds::Overhang3, 8},
+        {"BciVI", "gtatcc", CutEnds::Overhang3, 6},
+        {"XmiI", "gtmkac", CutEnds::Overhang5, 6},
+        {"BsmAI", "gtctc", CutEnds::Overhang5, 5},
+        {"NlaIII", "catg", CutEnds::Overhang3, 4},
         {"BglI", "gccnnnnnggc", CutEnds::Overhang3, 6},
-        {"BaeI", "acnnnngtarc", CutEnds::Blunt, 7},
+        {"BaeI", "acnnnngtayc", CutEnds::BothSides, 7},
         {"BplI", "gagnnnnnctc", CutEnds::BothSides, 6},
         {"PpiI", "gaacnnnnnctc", CutEnds::BothSides, 6},
         {"Bme1390I", "ccngg", CutEnds::Overhang5, 5},
-        {"BbvCI", "cctcagg", CutEnds::Overhang5, 6},
+        {"BbvCI", "cctcagc", CutEnds::Overhang5, 6},
         {"BseMI", "gcaatg", CutEnds::Overhang3, 5},
         {"Nb.Bpu10I", "gctnagg", CutEnds::Overhang5, 6},
         {"I-SceI", "tagggataacagggtaat", CutEnds::Overhang3, 8},
@@ -71,11 +84,10 @@ TEST(EnzymeTableTest, TellingRowsAsStored) {
     }
 }
 
-TEST(EnzymeTableTest, BothBseGiRowsKeepTheirOrder) {
+TEST(EnzymeTableTest, OneBseGiRow) {
     const size_t first = IndexOf("BseGI");
     EXPECT_EQ(EnzymeTable()[first].Site, "ggatg");
-    EXPECT_EQ(EnzymeTable()[first + 1].Name, "BseGI");
-    EXPECT_EQ(EnzymeTable()[first + 1].Site, "ggatgnn");
+    EXPECT_EQ(EnzymeTable()[first + 1].Name, "BseMI");
 }
 
 TEST(EnzymeTableTest, LengthClassEightAndEndTypeFour) {
@@ -84,7 +96,7 @@ TEST(EnzymeTableTest, LengthClassEightAndEndTypeFour) {
         EXPECT_NE(std::find(eight.begin(), eight.end(), name), eight.end()) << name;
     }
     EXPECT_EQ(NamesWhere([](const EnzymeRecord& row) { return row.EndType == CutEnds::BothSides; }),
-              (std::vector<std::string_view>{"BplI", "PpiI"}));
+              (std::vector<std::string_view>{"BaeI", "BplI", "BsaXI", "PpiI"}));
 }
 
 }  // namespace

@@ -19,31 +19,26 @@ std::vector<std::string> Expand(const std::string& site) {
 
 using Sites = std::vector<std::string>;
 
-TEST(ExpandSiteTest, PairsAndSingleLettersInListOrder) {
+TEST(ExpandSiteTest, EveryLetterOnItsOwnTheLastFastest) {
     struct Case {
         std::string site;
         Sites variants;
     };
     const Case cases[] = {
         {"gaattc", {"gaattc"}},
-        // AccI: first k at 4 and last m at 3, resolved together.
-        {"gtmkac", {"gtcgac", "gtatac"}},
-        // AvaI: palindromic sites only.
-        {"crcgyg", {"cacgtg", "cgcgcg"}},
-        // Alw21I: two sites, not four.
-        {"gwgcwc", {"gagctc", "gtgcac"}},
-        // Bsp1286I: the (d, h) pair gives three.
-        {"gdgchc", {"gtgcac", "gggccc", "gagctc"}},
-        // One w: a, then t.
-        {"ccwgg", {"ccagg", "cctgg"}},
-        // Single letters after the pairs: the copies are appended variant by variant.
-        {"gtctcn", {"gtctcc", "gtctcg", "gtctca", "gtctct"}},
-        {"rn", {"ac", "gc", "ag", "aa", "at", "gg", "ga", "gt"}},
-        // Unmirrored pairs: p is the first x and q the last z.
-        {"ry", {"at", "gc"}},
-        {"yr", {"ta", "cg"}},
-        {"mk", {"cg", "at"}},
-        {"hd", {"at", "cg", "ta"}},
+        // AccI: m and k each on their own, not only the palindromic pairs.
+        {"gtmkac", {"gtagac", "gtatac", "gtcgac", "gtctac"}},
+        // AvaI: four sites, not two.
+        {"cycgrg", {"cccgag", "cccggg", "ctcgag", "ctcggg"}},
+        // StyI: ccaagg and ccttgg as well as ccatgg and cctagg.
+        {"ccwwgg", {"ccaagg", "ccatgg", "cctagg", "ccttgg"}},
+        {"gdgchc",
+         {"gagcac", "gagccc", "gagctc", "gggcac", "gggccc", "gggctc", "gtgcac", "gtgccc",
+          "gtgctc"}},
+        {"sbv",
+         {"cca", "ccc", "ccg", "cga", "cgc", "cgg", "cta", "ctc", "ctg", "gca", "gcc", "gcg", "gga",
+          "ggc", "ggg", "gta", "gtc", "gtg"}},
+        {"rn", {"aa", "ac", "ag", "at", "ga", "gc", "gg", "gt"}},
         // A letter outside the code stays.
         {"gixc", {"gixc"}},
     };
@@ -53,21 +48,8 @@ TEST(ExpandSiteTest, PairsAndSingleLettersInListOrder) {
 TEST(ExpandSiteTest, InterruptedSitesExpandEveryN) {
     const Sites bglI = Expand("gccnnnnnggc");
     ASSERT_EQ(bglI.size(), 1024u);
-    EXPECT_EQ(bglI.front(), "gcccccccggc");
+    EXPECT_EQ(bglI.front(), "gccaaaaaggc");
     EXPECT_EQ(bglI.back(), "gcctttttggc");
-}
-
-TEST(ExpandSiteTest, TheTableStandsFor11703Sites) {
-    int64_t total = 0;
-    int rowsOf1024 = 0;
-    std::vector<std::string> variants;
-    for (const EnzymeRecord& row : EnzymeTable()) {
-        const int64_t count = ExpandSite(row.Site, variants);
-        total += count;
-        rowsOf1024 += count == 1024;
-    }
-    EXPECT_EQ(total, 11703);
-    EXPECT_EQ(rowsOf1024, 8);
 }
 
 TEST(ExpandSiteTest, SitesStandingForTooManyAreNotExpanded) {
@@ -77,6 +59,33 @@ TEST(ExpandSiteTest, SitesStandingForTooManyAreNotExpanded) {
     EXPECT_EQ(ExpandSite(std::string(29, 'n'), variants), kMaxSiteVariants + 1);
     EXPECT_TRUE(variants.empty());
     EXPECT_EQ(ExpandedCount("nnnnnnnnv"), kMaxSiteVariants + 1);
+    // Every built-in site can be expanded.
+    for (const EnzymeRecord& row : EnzymeTable()) {
+        EXPECT_LE(ExpandedCount(row.Site), kMaxSiteVariants) << row.Name;
+    }
+}
+
+TEST(ExpandSiteTest, TheOtherStrandAndTheLettersBases) {
+    struct Case {
+        std::string site, other;
+    };
+    const Case cases[] = {
+        {"ggtctc", "gagacc"},            // BsaI: not its own reverse complement
+        {"gaattc", "gaattc"},            // EcoRI: a palindrome
+        {"acnnnngtayc", "grtacnnnngt"},  // BaeI
+        {"rykmbvdhswn", "nwsdhbvkmry"}, {"gixc", "gxic"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReverseComplementSite(c.site), c.other) << c.site;
+        EXPECT_EQ(ReverseComplementSite(c.other), c.site) << c.other;
+    }
+    EXPECT_TRUE(SiteLetterMatches('n', 'g'));
+    EXPECT_TRUE(SiteLetterMatches('y', 't'));
+    EXPECT_FALSE(SiteLetterMatches('y', 'g'));
+    EXPECT_FALSE(SiteLetterMatches('n', 'n')) << "a sequence's n is no base";
+    EXPECT_FALSE(SiteLetterMatches('r', 'r'));
+    EXPECT_TRUE(SiteLetterMatches('i', 'i')) << "a letter outside the code matches itself";
+    EXPECT_FALSE(SiteLetterMatches('a', 'A'));
 }
 
 }  // namespace
