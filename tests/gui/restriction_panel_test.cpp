@@ -73,7 +73,7 @@ class RestrictionPanelTest : public QObject, amplora::gui::testing::WindowFixtur
         Box("NotCutCheck")->click();
         const QString map = Run();
         QVERIFY2(
-            map.startsWith("\n>one \n\nName   Sequence: Cut Positions  \nAatII  GACGTC   :   19\n"),
+            map.startsWith("\n>one \n\nName   Sequence: Cut Positions  \nBsaHI  GRCGYC   :   19\n"),
             qPrintable(map));
         QVERIFY(map.contains("\nHindIII  AAGCTT   :   7\n"));
         QVERIFY(!map.contains("EcoRI"));  // two sites
