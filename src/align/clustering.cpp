@@ -86,7 +86,7 @@ class ClusterRun {
                 if (!settings_.YesAlign) continue;
                 for (const AlignRecord& record : records) {
                     p.EndLine();
-                    WriteAlignmentBlocks(p, record, false, record.Start1, record.Start2,
+                    WriteAlignmentBlocks(p, record, false, {record.Start1}, {record.Start2},
                                          kBlockWidth);
                 }
             }

@@ -146,7 +146,7 @@ void SearchReportWriter::Alignment(const AlignRecord& record) {
         }
         listBase_ = search_.list.SequenceStart(r);
     }
-    WriteAlignmentBlocks(p_, record, true, record.Start2, record.Start1 - listBase_ + 1,
+    WriteAlignmentBlocks(p_, record, true, {record.Start2}, {record.Start1 - listBase_ + 1},
                          search_.settings.OutputWidth);
 }
 

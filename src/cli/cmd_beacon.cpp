@@ -32,7 +32,8 @@ int RunBeacon(CliContext& ctx, BeaconOptions& options) {
             return status;
         }
     }
-    for (const tools::PanelCorrection& c : tools::CorrectBeacon(p)) {
+    tools::BeaconParameters shown = p;  // the run corrects the values as given
+    for (const tools::PanelCorrection& c : tools::CorrectBeacon(shown)) {
         ctx.err << "amplora: " << c.box << " " << c.given << " is read as " << c.used << "\n";
     }
     app::Workspace ws;

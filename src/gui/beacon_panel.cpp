@@ -87,10 +87,11 @@ void BeaconPanel::Run() {
     p.BeconDimer = selfDimer_->isChecked();
     p.BeaconCheckDuplication = duplication_->isChecked();
     p.BeaconPrimers = tools::ParsePrimerList(primers_->toPlainText().toStdString());
-    tools::CorrectBeacon(p);
-    tm_->setText(QString::number(p.TmBeacon));
-    length_->setText(QString::number(p.BeconLength));
-    stem_->setText(QString::fromStdString(p.BeconStem));
+    tools::BeaconParameters shown = p;  // the run corrects the values as given
+    tools::CorrectBeacon(shown);
+    tm_->setText(QString::number(shown.TmBeacon));
+    length_->setText(QString::number(shown.BeconLength));
+    stem_->setText(QString::fromStdString(shown.BeconStem));
     const seq::SequenceTable& table = window_.Workspace().Table();
     if (table.Count() == 0) return;
     RunBundleTask(window_, "Molecular Beacon",

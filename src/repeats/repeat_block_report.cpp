@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "align/alignment_blocks.hpp"
 #include "align/local_align.hpp"
 #include "report/number_format.hpp"
 #include "report/xml_writer.hpp"
@@ -19,51 +20,16 @@ int64_t Letters(std::string_view row) {
     return static_cast<int64_t>(row.size()) - std::count(row.begin(), row.end(), '-');
 }
 
-// The numbering of one alignment row through its pieces: letters only, upwards from the start
-// or, mirrored, downwards.
-class RowNumbers {
-  public:
-    RowNumbers(int64_t start, bool down) : next_(start), down_(down) {}
-
-    // Writes the piece between its start and end numbers and moves on to the next piece.
-    void Write(report::LinePrinter& p, std::string_view piece) {
-        const int64_t letters = Letters(piece);
-        const int64_t start = next_;
-        const int64_t end = down_ ? start - letters + 1 : start + letters - 1;
-        p.Number(start).Zone().Text(piece).Number(end).EndLine();
-        next_ = down_ ? end - 1 : end + 1;
-    }
-
-  private:
-    int64_t next_;
-    bool down_;
-};
-
 std::string Percent(float similarity) {
     return report::FormatNumber(static_cast<float>(100 * similarity), "###,0");
 }
 
 void WriteAlignment(report::LinePrinter& p, const align::AlignRecord& record, bool mirrored,
                     const BlockLayout& layout) {
-    p.Line(">").Line("Similarity=" + Percent(record.Similarity) + "%");
-    RowNumbers first(mirrored ? layout.sequenceLength - record.Start1 + 1 : record.Start1,
-                     mirrored);
-    RowNumbers second(record.Start2, false);
-    const auto width = static_cast<size_t>(layout.outputWidth);
-    const std::string_view seq1 = record.Seq1;
-    const std::string_view seq2 = record.Seq2;
-    const std::string_view match = record.Match;
-    const size_t pieces = static_cast<size_t>(record.Length) / width + 1;
-    for (size_t j = 0; j < pieces; ++j) {
-        const size_t at = j * width;
-        auto piece = [&](std::string_view row) {
-            return at < row.size() ? row.substr(at, width) : std::string_view();
-        };
-        first.Write(p, piece(seq1));
-        p.Zone().Text(piece(match)).EndLine();
-        second.Write(p, piece(seq2));
-        p.EndLine();
-    }
+    p.Line(">");
+    const align::RowNumbering first{
+        mirrored ? layout.sequenceLength - record.Start1 + 1 : record.Start1, mirrored};
+    align::WriteAlignmentBlocks(p, record, false, first, {record.Start2}, layout.outputWidth);
 }
 
 void WriteFreeSequence(report::LinePrinter& p, const align::AlignRecord& record) {

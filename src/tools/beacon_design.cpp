@@ -60,14 +60,14 @@ float SelfSimilarity(std::string_view probe) {
 // The probe checks and stems of one sequence.
 class ProbeDesigner {
   public:
-    ProbeDesigner(int32_t number, BeaconStrands& strands, const BeaconParameters& p,
+    ProbeDesigner(int32_t number, BeaconStrands& strands, const BeaconParameters& p, float minTm,
                   const oligo::ReactionConditions& conditions)
         : number_(number),
           strands_(strands),
           p_(p),
           conditions_(BeaconConditions(conditions)),
           length_(p.BeconLength),
-          minTm_(p.TmBeacon - 0.1f) {
+          minTm_(minTm) {
         if (length_ < 18) {
             complexityMin_ = 10;
         } else if (length_ > 36) {
@@ -162,6 +162,33 @@ bool ReadNumber(std::string_view text, size_t& at, int64_t& value) {
     return at > start;
 }
 
+// Corrects the panel values as CorrectBeacon does, noting each change in `changes`, and returns
+// the minimal probe Tm they give: TmBeacon - 0.1, or exactly BeconLength + 30 where a probe
+// shorter than 18 lowers a minimal Tm above 50.
+float Correct(BeaconParameters& p, std::vector<PanelCorrection>& changes) {
+    if (p.TmBeacon < 30 || p.TmBeacon > 85) {
+        changes.push_back({"TmBeacon", FormatValue(p.TmBeacon), "58"});
+        p.TmBeacon = 58;
+    }
+    if (p.BeconLength < 10) {
+        changes.push_back({"BeconLength", std::to_string(p.BeconLength), "20"});
+        p.BeconLength = 20;
+    }
+    float minTm = p.TmBeacon - 0.1f;
+    if (p.BeconLength < 18 && minTm > 50) {
+        minTm = static_cast<float>(p.BeconLength + 30);
+        changes.push_back({"TmBeacon", FormatValue(p.TmBeacon), FormatValue(minTm)});
+        p.TmBeacon = minTm;
+    }
+    std::string stem;
+    seq::CleanSequence(seq::ToLower(p.BeconStem), stem);
+    if (stem != p.BeconStem) {
+        changes.push_back({"BeconStem", p.BeconStem, stem});
+        p.BeconStem = stem;
+    }
+    return minTm;
+}
+
 }  // namespace
 
 std::string StemForLoopSearch(bool loopSearch) {
@@ -169,27 +196,9 @@ std::string StemForLoopSearch(bool loopSearch) {
 }
 
 std::vector<PanelCorrection> CorrectBeacon(BeaconParameters& p) {
-    std::vector<PanelCorrection> out;
-    if (p.TmBeacon < 30 || p.TmBeacon > 85) {
-        out.push_back({"TmBeacon", FormatValue(p.TmBeacon), "58"});
-        p.TmBeacon = 58;
-    }
-    if (p.BeconLength < 10) {
-        out.push_back({"BeconLength", std::to_string(p.BeconLength), "20"});
-        p.BeconLength = 20;
-    }
-    if (p.BeconLength < 18 && p.TmBeacon - 0.1f > 50) {
-        const float tm = static_cast<float>(p.BeconLength + 30);
-        out.push_back({"TmBeacon", FormatValue(p.TmBeacon), FormatValue(tm)});
-        p.TmBeacon = tm;
-    }
-    std::string stem;
-    seq::CleanSequence(seq::ToLower(p.BeconStem), stem);
-    if (stem != p.BeconStem) {
-        out.push_back({"BeconStem", p.BeconStem, stem});
-        p.BeconStem = stem;
-    }
-    return out;
+    std::vector<PanelCorrection> changes;
+    Correct(p, changes);
+    return changes;
 }
 
 std::string BeaconPrimerStatus(const std::vector<ListedPrimer>& primers) {
@@ -217,7 +226,8 @@ Region BeaconRegion(std::string_view title, int32_t length) {
 BeaconResult RunBeaconDesign(const seq::SequenceTable& table, BeaconParameters parameters,
                              const oligo::ReactionConditions& conditions,
                              base::Progress& progress) {
-    CorrectBeacon(parameters);
+    std::vector<PanelCorrection> changes;
+    const float minTm = Correct(parameters, changes);
     BeaconResult result;
     result.parameters = parameters;
     progress.SetMaximum(table.Count());
@@ -228,7 +238,7 @@ BeaconResult RunBeaconDesign(const seq::SequenceTable& table, BeaconParameters p
         BeaconStrands strands(record.Dna, parameters.BeaconCheckDuplication);
         const int32_t n = strands.Length();
         if (parameters.BeaconRun) {
-            ProbeDesigner designer(number, strands, parameters, conditions);
+            ProbeDesigner designer(number, strands, parameters, minTm, conditions);
             const Region region = BeaconRegion(record.Title, n);
             designer.Design(0, region, entry.beacons);
             designer.Design(1, {n - region.last + 1, n - region.first + 1}, entry.beacons);

@@ -30,7 +30,7 @@ std::string StemForLoopSearch(bool loopSearch);
 
 // Corrects the panel values as the panel does: a Tm below 30 or above 85 becomes 58, a length
 // below 10 becomes 20, the stem is lower-cased and cleaned; a length below 18 sets the Tm to
-// length + 30 when it is above 50. Returns what it changed.
+// length + 30 when the minimal Tm (the Tm - 0.1) is above 50. Returns what it changed.
 std::vector<PanelCorrection> CorrectBeacon(BeaconParameters& parameters);
 
 // The status text of the pre-designed primer list: "Pre-designed primer list: " and the
@@ -85,8 +85,11 @@ struct BeaconResult {
 // "-mb" region: probes chosen by complexity, end stabilities, Tm, freedom from self-pairing
 // and (with BeaconCheckDuplication) a single binding site, closed by the first of the 16
 // stems that passes; with LoopSearch also the native beacons. Tm values use the model of
-// `conditions` at the reference concentrations. The parameters are corrected first. Reports
-// progress 0..N over the records and throws base::OperationCancelled when cancelled.
+// `conditions` at the reference concentrations. The parameters are corrected first: pass them
+// as the panel holds them, not corrected already, since the minimal probe Tm follows from the
+// given values (TmBeacon - 0.1; exactly BeconLength + 30 when a probe shorter than 18 lowers a
+// minimal Tm above 50, which a Tm already lowered no longer tells). Reports progress 0..N
+// over the records and throws base::OperationCancelled when cancelled.
 BeaconResult RunBeaconDesign(const seq::SequenceTable& table, BeaconParameters parameters,
                              const oligo::ReactionConditions& conditions, base::Progress& progress);
 

@@ -24,10 +24,10 @@ void Pictogram(LinePrinter& p, const std::array<std::string, 3>& lines) {
 }
 
 void BeaconBlock(LinePrinter& p, const BeaconRecord& b, bool selfDimer) {
-    p.Text(b.name).Text(" Probe_Tm=").Text(Temperature(b.probeTm));
-    p.Text(" MB_Tm=").Text(Temperature(b.beaconTm));
+    p.Text(b.name).Text(" Probe_Tm=").Text(FormatNumber(b.probeTm, "##.0"));
+    p.Text(" MB_Tm=").Text(FormatNumber(b.beaconTm, "##.0"));
     p.Text(" MB_CG%=").Text(FormatNumber(b.cg, "##.0"));
-    p.Text(" ").Text(std::to_string(b.sequence.size())).Text("bp");
+    p.Number(b.sequence.size()).Text("bp");
     p.Text(" Quality=").Line(FormatNumber(static_cast<float>(b.quality), "###.0"));
     p.Line(b.sequence).EndLine();
     if (!selfDimer) return;
@@ -39,7 +39,7 @@ void NativeSection(LinePrinter& p, const SequenceBeacons& s, bool selfDimer) {
     p.Line(kNativeRule).Line("           Native Molecular Beacon Design Results");
     for (const NativeBeacon& b : s.natives) {
         p.Text(b.name).Text(" MB_Tm=").Text(Temperature(b.tm));
-        p.Text(" ").Text(std::to_string(b.sequence.size())).Text("bp");
+        p.Number(b.sequence.size()).Text("bp");
         p.Text(" Quality=").Text(FormatNumber(static_cast<float>(b.quality), "###.0"));
         p.Text(" 5'-").Line(b.sequence);
         if (selfDimer) {
@@ -48,7 +48,7 @@ void NativeSection(LinePrinter& p, const SequenceBeacons& s, bool selfDimer) {
         }
         p.EndLine();
     }
-    p.Text("Native molecular beacon was finding =").Line(std::to_string(s.natives.size()));
+    p.Text("Native molecular beacon was finding =").Number(s.natives.size()).EndLine();
     p.Line(kNativeRule).EndLine().EndLine();
 }
 
@@ -73,7 +73,7 @@ void WriteBeaconReport(std::ostream& out, const BeaconResult& result) {
         p.EndLine();
         if (v.BeaconRun) {
             for (const BeaconRecord& b : s.beacons) BeaconBlock(p, b, v.BeconDimer);
-            p.Text(std::to_string(s.beacons.size())).Line(" beacons");
+            p.Number(s.beacons.size()).Line("beacons");
         }
         if (v.LoopSearch) NativeSection(p, s, v.BeconDimer);
     }

@@ -18,21 +18,24 @@ const char* Arrow(const SiteRecord& site) {
     return site.strand == oligo::SiteStrand::Direct ? "->" : "<=";
 }
 
-std::string Span(const SiteRecord& site) {
-    return std::to_string(site.position) + Arrow(site) + std::to_string(site.End());
+// The start position, the strand's arrow and the end position, as numbers.
+void Span(LinePrinter& p, const SiteRecord& site) {
+    p.Number(site.position).Text(Arrow(site)).Number(site.End());
 }
 
-// " Tm dimer=", the Tm, the degree label, " Similarity=", the similarity and "%".
+// "Tm dimer=", the Tm, the degree label, " Similarity=", the similarity and "%".
 void TmAndSimilarity(LinePrinter& p, const SiteRecord& site) {
     p.Text("Tm dimer=").Text(report::FormatNumber(site.tm, "##.0")).Text(report::kDegreeLabel);
-    p.Text(" Similarity=").Text(std::to_string(site.similarity)).Line("%");
+    p.Text(" Similarity=").Number(site.similarity).Line("%");
 }
 
 void SiteBlock(LinePrinter& p, const SiteRecord& site, int32_t number, bool numbered) {
     p.Text("Find at site:");
-    if (numbered) p.Text(" ").Text(std::to_string(number));
+    if (numbered) p.Text(" ").Number(number);
     p.Text(" 5'-").Line(site.templatePart);
-    p.Text("Position: ").Line(Span(site));
+    p.Text("Position: ");
+    Span(p, site);
+    p.EndLine();
     p.EndLine();
     if (site.strand == oligo::SiteStrand::Direct) {
         p.Text("  ").Text(site.primerPart).Line("->");
@@ -65,7 +68,8 @@ void SiteSection(LinePrinter& p, const InSilicoResult& r, const SequenceSites& s
 void ProductSite(LinePrinter& p, const InSilicoResult& r, const SiteRecord& site,
                  const std::string& sequenceName) {
     const ListedPrimer& primer = r.primers[static_cast<size_t>(site.primer - 1)];
-    p.Text(seq::TitleToName(primer.Title)).Text("_").Text(sequenceName).Text(">").Text(Span(site));
+    p.Text(seq::TitleToName(primer.Title)).Text("_").Text(sequenceName).Text(">");
+    Span(p, site);
     p.Text(" ");
     TmAndSimilarity(p, site);
     p.Text("5'-").Line(primer.sequence);
@@ -81,7 +85,7 @@ void ProductSection(LinePrinter& p, const InSilicoResult& r, const SequenceSites
         p.EndLine().EndLine();
         ProductSite(p, r, s.sites[static_cast<size_t>(product.upstream)], name);
         ProductSite(p, r, s.sites[static_cast<size_t>(product.downstream)], name);
-        p.Text("PCR product size: ").Text(std::to_string(product.size)).Line("bp");
+        p.Text("PCR product size: ").Number(product.size).Line("bp");
         p.EndLine();
     }
 }

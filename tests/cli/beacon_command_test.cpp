@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/cli_run.hpp"
+#include "support/golden.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -40,6 +41,17 @@ TEST(BeaconCommand, DesignsNativeBeaconsAndWritesXml) {
     EXPECT_THAT(document.str(), HasSubstr("<Molecular_Beacon_Design>"));
     EXPECT_THAT(document.str(), HasSubstr("<sequence id=\"target\">"));
     std::remove(xml.c_str());
+}
+
+// A hairpin of 73 bases: two designed beacons, one with a self-dimer, and four native ones
+// with theirs.
+TEST(BeaconCommand, ReportMatchesGolden) {
+    const CliRun run =
+        Amplora({"beacon", "--defaults", "--native", "--self-dimer", "--tm", "59", "-"},
+                ">h\nttgcaggtcaatcgatgcatgacctgcgttaacagtgaatcatcagtaaactcgcaggtcatcgacgatcg\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(amplora::testing::CompareGolden("beacon_hairpin.txt", run.out), "");
 }
 
 TEST(BeaconCommand, CorrectionsAndErrors) {

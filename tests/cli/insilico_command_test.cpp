@@ -34,11 +34,11 @@ TEST(InsilicoCommand, PrimerFileAndForwardReverseOnly) {
         Amplora(args, ">T7 f\ntaatacgactcactataggg\n>T7 r\naattaaccctcactaaaggg\n");
     EXPECT_EQ(paired.status, 0) << paired.err;
     EXPECT_EQ(paired.err, "");
-    EXPECT_THAT(paired.out, HasSubstr("PCR product size: 290bp"));
+    EXPECT_THAT(paired.out, HasSubstr("PCR product size:  290 bp"));
     const CliRun unpaired = Amplora(args, ">T7\ntaatacgactcactataggg\n>T3\naattaaccctcactaaaggg\n");
     EXPECT_EQ(unpaired.status, 0) << unpaired.err;
     EXPECT_THAT(unpaired.err, HasSubstr("no F/R pair"));
-    EXPECT_THAT(unpaired.out, HasSubstr("PCR product size: 290bp"));
+    EXPECT_THAT(unpaired.out, HasSubstr("PCR product size:  290 bp"));
     const CliRun empty = Amplora(args, "\n");
     EXPECT_EQ(empty.status, 1);
     EXPECT_THAT(empty.err, HasSubstr("holds no primers"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/cli_run.hpp"
+#include "support/golden.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -23,8 +24,7 @@ TEST(ReversePcrCommand, ReportsTheRepeatAndCorrectsValues) {
     const CliRun run = Amplora({"reverse-pcr", "-"}, kRepeat);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_THAT(run.out, HasSubstr("5'-tggatcacagtctacactgc\nPosition: 20->39  150<=169"));
-    EXPECT_THAT(run.out, HasSubstr("PCR product size: 150bp"));
+    EXPECT_EQ(amplora::testing::CompareGolden("reverse_pcr_repeat.txt", run.out), "");
 
     const CliRun corrected =
         Amplora({"reverse-pcr", "--length", "5", "--max-product", "10", "-"}, kRepeat);

@@ -41,7 +41,7 @@ class InSilicoPanelTest : public QObject, amplora::gui::testing::WindowFixture {
         QCOMPARE(Child<QLineEdit>("Text5bases")->text(), QString("2"));
         QCOMPARE(Child<QLineEdit>("TextSimilar")->text(), QString("80"));
         QVERIFY(viewer->Text().contains("New Sequence"));
-        QVERIFY(viewer->Text().contains("Position: 7->26"));
+        QVERIFY(viewer->Text().contains("Position:  7 -> 26 "));
         list->undo();
         QCOMPARE(list->toPlainText(), QString(">mine\nacgtacgtacgtacgt\n"));
     }

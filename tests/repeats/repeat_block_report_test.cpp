@@ -39,13 +39,13 @@ TEST(RepeatBlockReportTest, AlignmentPiecesCountLettersOnly) {
               "\r\n"
               ">\r\n"
               "Similarity=86%\r\n"
-              " 3            acg- 5 \r\n"
+              " 3            acg-           5 \r\n"
               "              ||| \r\n"
-              " 40           acgt 43 \r\n"
+              " 40           acgt           43 \r\n"
               "\r\n"
-              " 6            tac 8 \r\n"
+              " 6            tac            8 \r\n"
               "              |||\r\n"
-              " 44           tac 46 \r\n"
+              " 44           tac            46 \r\n"
               "\r\n"
               "\r\n"
               "0sec\r\n"
@@ -57,11 +57,11 @@ TEST(RepeatBlockReportTest, MirroredRowCountsDownFromTheEnd) {
     RepeatBlock block{BlockKind::Reverse, 1, 1, {}, 0};
     block.records.push_back(Record(1, 7, "aacc", "aacc", 1.0f));
     const std::string text = Text(block, {50, 4, false});
-    EXPECT_NE(text.find(" 50           aacc 47 \r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find(" 7            aacc 10 \r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 50           aacc           47 \r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 7            aacc           10 \r\n"), std::string::npos) << text;
     // Exactly one width of columns: a second piece with numbers only.
-    EXPECT_NE(text.find(" 46            47 \r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find(" 11            10 \r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 46                          47 \r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 11                          10 \r\n"), std::string::npos) << text;
 }
 
 TEST(RepeatBlockReportTest, FreeSequenceGivesTwoHeadedLines) {

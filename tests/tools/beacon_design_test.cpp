@@ -56,6 +56,27 @@ TEST(BeaconDesign, PanelCorrections) {
     EXPECT_EQ(StemForLoopSearch(false), "cgctgc");
 }
 
+// A probe shorter than 18 lowers a Tm above 50 to exactly its length + 30: at 16 bases a probe
+// of 45.96 °C misses 46 and one of 46.03 °C reaches it. A Tm given as 46 keeps the usual
+// allowance of 0.1, which lets the first probe in.
+TEST(BeaconDesign, ShortProbeMinimalTmIsLengthPlus30) {
+    BeaconParameters shortProbe;
+    shortProbe.BeconLength = 16;
+    const auto designed = [&](const std::string& probe, float tm) {
+        BeaconParameters p = shortProbe;
+        p.TmBeacon = tm;
+        const BeaconResult result = Design(">p \r\n", probe, p);
+        const auto& b = result.sequences.at(0).beacons;
+        return std::any_of(b.begin(), b.end(),
+                           [](const BeaconRecord& x) { return x.name == "1F1_16"; });
+    };
+    const std::string below = "tacacatccgttttca";  // Tm 45.96
+    const std::string above = "cttccaagttttaggc";  // Tm 46.03
+    EXPECT_FALSE(designed(below, 58));
+    EXPECT_TRUE(designed(above, 58));
+    EXPECT_TRUE(designed(below, 46));
+}
+
 TEST(BeaconDesign, RegionTag) {
     struct Case {
         const char* title;

@@ -122,8 +122,9 @@ TEST(ReversePcr, ReportShowsProductsPalindromesAndNone) {
     std::ostringstream out;
     WriteReversePcrReport(out, result);
     const std::string text = out.str();
-    EXPECT_THAT(text, ::testing::HasSubstr("Position: 101->120  321<=340  Similarity=100.0%\r\n"
-                                           "PCR product size: 240bp"));
+    EXPECT_THAT(text,
+                ::testing::HasSubstr("Position:  101 -> 120  321 <= 340  Similarity=100.0%\r\n"
+                                     "PCR product size:  240 bp"));
     EXPECT_THAT(text, ::testing::HasSubstr("Palindrome"));
     EXPECT_THAT(text, ::testing::HasSubstr(">none \r\n\r\nNONE\r\n"));
 }
