@@ -41,12 +41,6 @@ std::string_view SiteLetterBases(char letter) {
     }
 }
 
-bool SiteLetterMatches(char letter, char base) {
-    const std::string_view bases = SiteLetterBases(letter);
-    if (bases.empty()) return letter == base;
-    return bases.find(base) != std::string_view::npos;
-}
-
 int64_t ExpandedCount(std::string_view site) {
     int64_t count = 1;
     for (char letter : site) {

@@ -15,11 +15,6 @@ inline constexpr int64_t kMaxSiteVariants = 65536;
 // v = acg, n = acgt. Any other letter stands for itself only: empty.
 std::string_view SiteLetterBases(char letter);
 
-// Whether the sequence letter `base` is one the site letter `letter` stands for. A sequence's
-// own degenerate letters (n, r, ...) match only a site letter that is the same character
-// and not an IUPAC code letter.
-bool SiteLetterMatches(char letter, char base);
-
 // How many concrete sites ExpandSite gives for `site`, capped at kMaxSiteVariants + 1.
 int64_t ExpandedCount(std::string_view site);
 

@@ -1,6 +1,7 @@
 #include "restriction/site_search.hpp"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <unordered_map>
@@ -33,6 +34,24 @@ std::pair<size_t, size_t> AnchorOf(std::string_view site) {
     return {bestStart, bestLength};
 }
 
+// One bit for each of a c g t; 0 for every other character.
+constexpr std::array<uint8_t, 256> MakeBaseBits() {
+    std::array<uint8_t, 256> bits{};
+    bits['a'] = 1;
+    bits['c'] = 2;
+    bits['g'] = 4;
+    bits['t'] = 8;
+    return bits;
+}
+
+constexpr auto kBaseBits = MakeBaseBits();
+
+uint8_t BasesOf(char letter) {
+    uint8_t bases = 0;
+    for (char base : SiteLetterBases(letter)) bases |= kBaseBits[static_cast<unsigned char>(base)];
+    return bases;
+}
+
 }  // namespace
 
 SiteSearch::Anchors SiteSearch::AnchorsOf(const std::vector<std::string>& sites) {
@@ -59,8 +78,18 @@ SiteSearch::SiteSearch(const std::vector<std::string>& sites)
     : SiteSearch(sites, AnchorsOf(sites)) {}
 
 SiteSearch::SiteSearch(const std::vector<std::string>& sites, Anchors anchors)
-    : sites_(sites), uses_(std::move(anchors.uses)), finder_(anchors.strings) {
-    for (const std::string& site : sites_) maxLength_ = std::max(maxLength_, site.size());
+    : uses_(std::move(anchors.uses)), finder_(anchors.strings) {
+    for (const std::string& site : sites) {
+        maxLength_ = std::max(maxLength_, site.size());
+        lengths_.push_back(static_cast<uint32_t>(site.size()));
+        const auto [start, length] = AnchorOf(site);
+        std::vector<LetterCheck>& checks = checks_.emplace_back();
+        for (size_t i = 0; i < site.size(); ++i) {
+            if (i < start || i >= start + length) {
+                checks.push_back({static_cast<uint32_t>(i), BasesOf(site[i]), site[i]});
+            }
+        }
+    }
 }
 
 template <typename OnHit>
@@ -73,12 +102,18 @@ void SiteSearch::Scan(std::string_view text, bool circular, OnHit&& onHit) const
         for (const AnchorUse& use : uses_[anchor]) {
             if (anchorStart < use.offset) continue;
             const size_t start = anchorStart - use.offset;
-            const std::string& site = sites_[use.site];
-            if (start >= n || site.size() > n) continue;
-            if (!circular && site.size() > n - start) continue;
-            size_t i = 0;
-            while (i < site.size() && SiteLetterMatches(site[i], letterAt(start + i))) ++i;
-            if (i == site.size()) onHit(use.site, static_cast<uint32_t>(start + 1));
+            const size_t length = lengths_[use.site];
+            if (start >= n || length > n) continue;
+            if (!circular && length > n - start) continue;
+            bool matches = true;
+            for (const LetterCheck& check : checks_[use.site]) {
+                const char c = letterAt(start + check.at);
+                matches = check.bases != 0
+                              ? (check.bases & kBaseBits[static_cast<unsigned char>(c)]) != 0
+                              : check.letter == c;
+                if (!matches) break;
+            }
+            if (matches) onHit(use.site, static_cast<uint32_t>(start + 1));
         }
     });
 }
@@ -88,7 +123,7 @@ void SiteSearch::Find(std::string_view text, bool circular, SiteHits& hits) cons
         throw std::length_error("a sequence of 4 GiB or more cannot be mapped");
     }
     // Two passes: count, then place, so a sequence's positions are held once, already grouped.
-    const size_t sites = sites_.size();
+    const size_t sites = lengths_.size();
     hits.offsets.assign(sites + 1, 0);
     Scan(text, circular, [&](size_t site, uint32_t) { ++hits.offsets[site + 1]; });
     for (size_t k = 0; k < sites; ++k) hits.offsets[k + 1] += hits.offsets[k];

@@ -18,7 +18,8 @@ struct SiteHits {
     size_t Count(size_t k) const { return offsets[k + 1] - offsets[k]; }
 };
 
-// Finds degenerate sites (lower-case IUPAC letters, SiteLetterMatches) in one pass over a
+// Finds degenerate sites (lower-case IUPAC letters, SiteLetterBases; a letter outside the
+// code matches itself only, and a sequence's own n, r, ... is no base) in one pass over a
 // sequence, one strand as written. Each site is looked up by its anchor, the longest run of
 // its letters other than n (a site of n only is its own anchor): the anchor's concrete
 // variants go into one SiteFinder, and each place an anchor is found, the whole site is
@@ -54,8 +55,17 @@ class SiteSearch {
     template <typename OnHit>
     void Scan(std::string_view text, bool circular, OnHit&& onHit) const;
 
-    std::vector<std::string> sites_;
-    std::vector<std::vector<AnchorUse>> uses_;  // per concrete anchor of the finder
+    // One letter of a site outside its anchor: where it stands, the bases it stands for (one
+    // bit each for a c g t) and, for a letter outside the code (no bits), the letter itself.
+    struct LetterCheck {
+        uint32_t at;
+        uint8_t bases;
+        char letter;
+    };
+
+    std::vector<uint32_t> lengths_;                 // per site
+    std::vector<std::vector<LetterCheck>> checks_;  // per site: its letters outside its anchor
+    std::vector<std::vector<AnchorUse>> uses_;      // per concrete anchor of the finder
     SiteFinder finder_;
     size_t maxLength_ = 0;
 };

@@ -79,13 +79,9 @@ TEST(ExpandSiteTest, TheOtherStrandAndTheLettersBases) {
         EXPECT_EQ(ReverseComplementSite(c.site), c.other) << c.site;
         EXPECT_EQ(ReverseComplementSite(c.other), c.site) << c.other;
     }
-    EXPECT_TRUE(SiteLetterMatches('n', 'g'));
-    EXPECT_TRUE(SiteLetterMatches('y', 't'));
-    EXPECT_FALSE(SiteLetterMatches('y', 'g'));
-    EXPECT_FALSE(SiteLetterMatches('n', 'n')) << "a sequence's n is no base";
-    EXPECT_FALSE(SiteLetterMatches('r', 'r'));
-    EXPECT_TRUE(SiteLetterMatches('i', 'i')) << "a letter outside the code matches itself";
-    EXPECT_FALSE(SiteLetterMatches('a', 'A'));
+    EXPECT_EQ(SiteLetterBases('n'), "acgt");
+    EXPECT_EQ(SiteLetterBases('y'), "ct");
+    EXPECT_EQ(SiteLetterBases('i'), "");
 }
 
 }  // namespace
