@@ -53,8 +53,10 @@ done
 expect "a device as sequence file" 1 "amplora: cannot read /dev/zero: Not a regular file" \
     timeout 20 "$amplora" interpret /dev/zero
 mkfifo "$work/fifo"
-expect "a FIFO nothing writes to" 1 "amplora: cannot read $work/fifo: no program writes" \
+(sleep 1 && printf '>late\nacgtacgt\n' >"$work/fifo") &
+expect "a FIFO whose writer comes a moment later" 0 "" \
     timeout 20 "$amplora" interpret "$work/fifo"
+wait
 rm "$work/fifo"
 
 # Output to a full device, directly or as the standard output.

@@ -22,29 +22,27 @@ struct Descriptor {
     int fd;
 };
 
-// Appends everything `fd` delivers to `bytes`. `fifo`: the descriptor is a non-blocking FIFO;
-// an end before any writer appeared sets `noWriter`. False with errno on a read error.
-bool ReadRest(int fd, bool fifo, std::string& bytes, bool& noWriter) {
+// Appends everything `fd` delivers to `bytes`. `fifo`: the descriptor is a non-blocking FIFO,
+// read once its writer has delivered data or closed again (a FIFO whose writer has not opened
+// it yet is waited for). False with errno on a read error.
+bool ReadRest(int fd, bool fifo, std::string& bytes) {
     constexpr size_t kBlock = size_t{1} << 16;
-    bool writerSeen = false;
     for (;;) {
+        if (fifo) {
+            // Until a writer has come and written or gone, a read would see an end at once.
+            pollfd wait{fd, POLLIN, 0};
+            if (::poll(&wait, 1, -1) < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+        }
         if (bytes.capacity() == bytes.size()) bytes.reserve(bytes.size() * 2 + kBlock);
         const size_t at = bytes.size();
         bytes.resize(bytes.capacity());
         const ssize_t count = ::read(fd, bytes.data() + at, bytes.size() - at);
         bytes.resize(at + (count > 0 ? static_cast<size_t>(count) : 0));
-        if (count > 0) {
-            writerSeen = true;
-        } else if (count == 0) {
-            noWriter = fifo && !writerSeen && bytes.empty();
-            return true;
-        } else if (errno == EAGAIN && fifo) {
-            writerSeen = true;  // a writer holds the FIFO open; wait for its data
-            pollfd wait{fd, POLLIN, 0};
-            ::poll(&wait, 1, -1);
-        } else if (errno != EINTR) {
-            return false;
-        }
+        if (count == 0) return true;
+        if (count < 0 && errno != EINTR && !(errno == EAGAIN && fifo)) return false;
     }
 }
 
@@ -65,7 +63,8 @@ bool ReadInputFile(const std::filesystem::path& path, std::string& bytes, std::s
         return false;
     };
     if (std::string problem = InputFileProblem(path); !problem.empty()) return fail(problem);
-    // Non-blocking, so that opening a FIFO does not wait for a writer.
+    // Non-blocking, so that a device is refused without waiting on it (a FIFO is waited for
+    // while it is read).
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat status {};
     if (file.fd < 0 || ::fstat(file.fd, &status) != 0) return fail(std::strerror(errno));
@@ -76,9 +75,7 @@ bool ReadInputFile(const std::filesystem::path& path, std::string& bytes, std::s
         const auto size = static_cast<size_t>(status.st_size);
         bytes.reserve(size + size / 8 + 16);
     }
-    bool noWriter = false;
-    if (!ReadRest(file.fd, fifo, bytes, noWriter)) return fail(std::strerror(errno));
-    if (noWriter) return fail("no program writes to this FIFO");
+    if (!ReadRest(file.fd, fifo, bytes)) return fail(std::strerror(errno));
     return true;
 }
 

@@ -12,8 +12,8 @@ namespace amplora::base {
 std::string InputFileProblem(const std::filesystem::path& path);
 
 // Reads the whole input file at `path` into `bytes`, with capacity for its line ends to grow
-// by one byte in eight. A FIFO is read as its writer delivers it, but a FIFO that no program
-// writes to is refused at once instead of waited for. False with a one-line message in
+// by one byte in eight. A FIFO is read as its writer delivers it, and waited for, as a shell's
+// reader does, until a program opens it for writing. False with a one-line message in
 // `error` naming the file: "cannot read adir: Is a directory".
 bool ReadInputFile(const std::filesystem::path& path, std::string& bytes, std::string& error);
 

@@ -24,8 +24,9 @@ int RunGui(CliContext& ctx, const std::string& file) {
     }
     std::string program = gui.string();
     std::vector<char*> argv{program.data()};
+    std::string endOfOptions = "--";  // a file named "-x.fa" is not taken for an option
     std::string arg = file;
-    if (!arg.empty()) argv.push_back(arg.data());
+    if (!arg.empty()) argv.insert(argv.end(), {endOfOptions.data(), arg.data()});
     argv.push_back(nullptr);
     ctx.out.flush();
     execv(program.c_str(), argv.data());

@@ -20,8 +20,6 @@
 namespace amplora::cli {
 namespace {
 
-constexpr const char* kDefaultMultiplexReport = "mPCR.txt";
-
 int WriteXml(CliContext& ctx, const design::DesignResult& result) {
     std::ostringstream xml;
     design::WriteDesignXml(xml, result);
@@ -95,24 +93,27 @@ int WriteMultiplex(CliContext& ctx, const design::DesignResult& result,
     progress.reset();
     std::ostringstream text;
     design::WriteMultiplexReport(text, analysis, options);
-    const std::string path = flags.reportFile.empty() ? kDefaultMultiplexReport : flags.reportFile;
-    return WriteTextFile(ctx, path, std::move(text).str());
+    return WriteTextFile(ctx, flags.reportFile, std::move(text).str());
 }
 
 }  // namespace
 
 void AddMultiplexOptions(CLI::App& sub, MultiplexFlags& flags) {
-    sub.add_flag("--report-dimers", flags.reportDimers, "multiplex: report primer dimers");
+    CLI::Option* report = sub.add_option("--multiplex-report", flags.reportFile,
+                                         "multiplex: write the multiplex report to FILE")
+                              ->type_name("FILE");
+    // A report part is written only to the file named: no file is written unasked.
+    sub.add_flag("--report-dimers", flags.reportDimers, "multiplex: report primer dimers")
+        ->needs(report);
     sub.add_flag("--conflict-table", flags.conflictTable,
-                 "multiplex: report non compatible primer pairs as table");
+                 "multiplex: report non compatible primer pairs as table")
+        ->needs(report);
     sub.add_flag("--compatible-table", flags.compatibleTable,
-                 "multiplex: report compatible primer pairs as table");
-    sub.add_flag("--sets", flags.sets, "multiplex: report compatible combinations of pairs");
+                 "multiplex: report compatible primer pairs as table")
+        ->needs(report);
+    sub.add_flag("--sets", flags.sets, "multiplex: report compatible combinations of pairs")
+        ->needs(report);
     AddOnOffFlag(sub, "size-control", flags.sizeControl, "multiplex: PCR product size control");
-    sub.add_option("--multiplex-report", flags.reportFile,
-                   "multiplex: write the multiplex report to FILE")
-        ->type_name("FILE")
-        ->default_str(kDefaultMultiplexReport);
     sub.add_flag("--yes", flags.yes, "multiplex: analyse more than 300 pairs without asking");
 }
 

@@ -15,14 +15,15 @@ struct MultiplexFlags {
     bool compatibleTable = false;
     bool sets = false;
     bool sizeControl = true;
-    // Where the multiplex report goes; empty: "mPCR.txt" in the current directory.
+    // Where the multiplex report goes; the report parts need it.
     std::string reportFile;
     // Answers Yes to the question before an analysis of more than 300 pairs.
     bool yes = false;
 };
 
 // Adds --report-dimers, --conflict-table, --compatible-table, --sets,
-// --size-control/--no-size-control, --multiplex-report FILE and --yes to `sub`.
+// --size-control/--no-size-control, --multiplex-report FILE and --yes to `sub`; each report
+// part needs --multiplex-report (a usage error without it).
 void AddMultiplexOptions(CLI::App& sub, MultiplexFlags& flags);
 
 // Checks before a run that every output file given (-o, --xml, --xlsx, --multiplex-report)

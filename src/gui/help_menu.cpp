@@ -26,8 +26,10 @@ void ShowPcrHelp(MainWindow& window) {
     const std::string text = settings::TagHelpText();
     ReportViewer* viewer = ShowReport("PCR Help", text);
     const QString path = QString::fromStdString(window.WorkFiles().help.string());
-    const base::WriteResult written =
-        base::WriteWholeFile(path.toStdString(), base::ToOutputLineEnds(text, false));
+    base::WriteResult written = window.PrepareOutput(path.toStdString());
+    if (written) {
+        written = base::WriteWholeFile(path.toStdString(), base::ToOutputLineEnds(text, false));
+    }
     if (!written) ShowWarning(viewer, QString::fromStdString(written.message));
 }
 

@@ -59,6 +59,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     settings_ = settings::DataLoad();
     settings_.preferences.OutputFileName = workFiles_.text.string();
     settings_.preferences.XmlFileName = workFiles_.xml.string();
+    if (!workFiles_.problem.empty()) {
+        QTimer::singleShot(0, this, [this] {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("No private folder for the work files: %1. Reports are "
+                                    "shown but cannot be handed to the desktop.")
+                                     .arg(FromStd(workFiles_.problem)));
+        });
+    }
     if (std::filesystem::path file = app::FindSettingsFile(); !file.empty()) {
         std::error_code ec;
         if (!settings::ReadSettingsFile(file, settings_) && std::filesystem::exists(file, ec)) {
@@ -252,7 +260,7 @@ void MainWindow::ToggleInterpretation() {
     emit TableChanged();
 }
 
-bool MainWindow::OpenSequenceFile(const QString& path) {
+bool MainWindow::OpenSequenceFile(const QString& path, QString* errorText) {
     interpretTimer_->stop();
     std::string error;
     bool opened = false;
@@ -260,10 +268,12 @@ bool MainWindow::OpenSequenceFile(const QString& path) {
                          [&] { opened = workspace_.OpenFile(path.toStdString(), error); })) {
         return false;
     }
-    if (!opened) {
+    if (!opened && errorText != nullptr) {
+        *errorText = FromStd(error);
+    } else if (!opened) {
         QMessageBox::warning(this, windowTitle(), FromStd(error));
-        return false;
     }
+    if (!opened) return false;
     ShowBoxText();
     ShowStatus();
     emit TableChanged();

@@ -42,6 +42,11 @@ class MainWindow : public QMainWindow {
     const app::Workspace& Workspace() const { return workspace_; }
     // The work files chosen at start-up; reports handed to the desktop are written there.
     const base::WorkFiles& WorkFiles() const { return workFiles_; }
+    // Readies `file` for a writer: a work file is checked and never written through a link
+    // (base::ClearWorkFile); any other file is left to the writer.
+    base::WriteResult PrepareOutput(const std::filesystem::path& file) const {
+        return base::ClearWorkFile(workFiles_, file);
+    }
     // Where reports are written: the result text file and the XML result file of the
     // preferences, else the work files.
     std::filesystem::path ResultTextFile() const;
@@ -76,8 +81,9 @@ class MainWindow : public QMainWindow {
     void ShowActivity(const QString& text);
 
     // Loads the file at `path` into the sequence box as "&Open ..." does (RTF files are read
-    // as their plain text); false, after telling the user, when it cannot be read.
-    bool OpenSequenceFile(const QString& path);
+    // as their plain text); false, after telling the user, when it cannot be read. Given
+    // `error`, the message is put there instead of being shown.
+    bool OpenSequenceFile(const QString& path, QString* error = nullptr);
     // Runs the interpretation at once on the box as it stands, without waiting for typing to
     // pause.
     void InterpretNow();

@@ -21,8 +21,6 @@
 namespace amplora::gui {
 namespace {
 
-constexpr const char* kMultiplexReportFile = "mPCR.txt";
-
 // One design run: the panel as the run read and corrected it, the result and its report.
 struct DesignRun {
     design::PcrPanel panel;
@@ -70,8 +68,7 @@ void RunMultiplex(MainWindow& window, std::shared_ptr<const DesignRun> run,
         return;
     }
     auto text = std::make_shared<std::string>();
-    const QString path = QString::fromStdString(
-        (window.WorkFiles().text.parent_path() / kMultiplexReportFile).string());
+    const QString path = QString::fromStdString(window.WorkFiles().multiplex.string());
     window.Tasks().Start(
         "Multiplex PCR",
         [run, options, text](base::Progress& progress) {

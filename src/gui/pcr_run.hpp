@@ -14,7 +14,7 @@ class PcrPanelView;
 // switches ask for them) with a warning over it naming the values the candidate scan
 // corrected. In multiplex mode with a report part chosen, the compatibility
 // analysis follows (after the question for more than 300 pairs); its report is written to
-// "mPCR.txt" beside the work files and opened. Nothing happens without sequences.
+// the work file "mPCR.txt" and opened. Nothing happens without sequences.
 void RunPcrDesign(MainWindow& window, PcrPanelView& panel);
 
 // The question before a multiplex analysis of `pairCount` pairs, titled "Do you want to

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/settings_location.hpp"
+#include "gui/main_window.hpp"
 #include "settings/settings_file.hpp"
 
 namespace amplora::gui {
@@ -152,7 +153,9 @@ void PreferencesWindow::Save() {
 
 void PreferencesWindow::Default() {
     settings::Preferences& p = settings_.preferences;
-    p.OutputFileName = settings::DefaultResultFile(p.OutputFileName);
+    const auto* window = qobject_cast<const MainWindow*>(parentWidget());
+    p.OutputFileName = settings::DefaultResultFile(
+        p.OutputFileName, window != nullptr ? window->WorkFiles().text.string() : std::string());
     fileText_->setText(Q(p.OutputFileName));
     xmlOutput_->setText(Q(p.XmlFileName));
 }

@@ -411,7 +411,9 @@ void RepeatsWindow::Analysis() {
 void RepeatsWindow::ShowResult(const std::shared_ptr<RepeatsRun>& run) {
     picture_->SetPicture(std::move(run->picture));
     const QString workPicture = QString::fromStdString(window_.WorkFiles().picture.string());
-    if (const base::WriteResult saved = SaveOverview(picture_->Picture(), workPicture); !saved) {
+    base::WriteResult saved = window_.PrepareOutput(workPicture.toStdString());
+    if (saved) saved = SaveOverview(picture_->Picture(), workPicture);
+    if (!saved) {
         ShowWarning(this, Q(saved.message));
     }
     HandOverReport("Repeat Search", run->bundle, run->paths);

@@ -14,14 +14,15 @@
 namespace amplora::gui {
 namespace {
 
-bool WriteXml(const QString& path, const std::string& xml, QString& error) {
-    const base::WriteResult written = base::WriteWholeFile(path.toStdString(), xml);
-    error = QString::fromStdString(written.message);
-    return written.ok;
-}
-
-bool SaveWorkbook(const QString& path, const report::Workbook& book, QString& error) {
-    const base::WriteResult written = book.Save(path.toStdString());
+// Writes a companion of the report shown in `viewer` to `path` with `write`, the path readied
+// by the main window that owns the viewer (a work file is never written through a link).
+bool WriteCompanion(const ReportViewer* viewer, const QString& path,
+                    const std::function<base::WriteResult(const std::string&)>& write,
+                    QString& error) {
+    const auto* owner = qobject_cast<const MainWindow*>(viewer->parentWidget());
+    base::WriteResult written =
+        owner != nullptr ? owner->PrepareOutput(path.toStdString()) : base::WriteResult();
+    if (written) written = write(path.toStdString());
     error = QString::fromStdString(written.message);
     return written.ok;
 }
@@ -32,7 +33,9 @@ CompanionPaths ReportCompanionPaths(const MainWindow& window) {
     CompanionPaths paths;
     paths.xml = QString::fromStdString(window.ResultXmlFile().string());
     const QFileInfo text(QString::fromStdString(window.ResultTextFile().string()));
-    paths.sheet = text.dir().filePath(text.completeBaseName() + ".xlsx");
+    if (!text.filePath().isEmpty()) {
+        paths.sheet = text.dir().filePath(text.completeBaseName() + ".xlsx");
+    }
     return paths;
 }
 
@@ -42,14 +45,21 @@ ReportViewer* HandOverReport(const QString& title, const ReportBundle& bundle,
     QStringList errors;
     QString error;
     if (bundle.xml) {
-        if (WriteXml(paths.xml, *bundle.xml, error)) {
+        const std::string& xml = *bundle.xml;
+        if (WriteCompanion(
+                viewer, paths.xml,
+                [&xml](const std::string& path) { return base::WriteWholeFile(path, xml); },
+                error)) {
             viewer->AddCompanion("Open XML", "ReportOpenXml", paths.xml);
         } else {
             errors << error;
         }
     }
     if (bundle.workbook) {
-        if (SaveWorkbook(paths.sheet, *bundle.workbook, error)) {
+        const report::Workbook& book = *bundle.workbook;
+        if (WriteCompanion(
+                viewer, paths.sheet, [&book](const std::string& path) { return book.Save(path); },
+                error)) {
             viewer->AddCompanion("Open Sheet", "ReportOpenSheet", paths.sheet);
         } else {
             errors << error;

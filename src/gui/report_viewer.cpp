@@ -1,7 +1,6 @@
 #include "gui/report_viewer.hpp"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include "base/output_file.hpp"
 #include "gui/fonts.hpp"
 #include "gui/main_window.hpp"
+#include "gui/url_opener.hpp"
 
 namespace amplora::gui {
 namespace {
@@ -89,8 +89,10 @@ QString ReportViewer::Text() const {
 }
 
 bool ReportViewer::SaveTo(const QString& path, QString& error) {
-    const base::WriteResult written =
-        base::WriteWholeFile(path.toStdString(), Text().toStdString());
+    const auto* owner = qobject_cast<const MainWindow*>(parentWidget());
+    base::WriteResult written =
+        owner != nullptr ? owner->PrepareOutput(path.toStdString()) : base::WriteResult();
+    if (written) written = base::WriteWholeFile(path.toStdString(), Text().toStdString());
     if (!written) {
         error = QString::fromStdString(written.message);
         return false;
@@ -109,7 +111,7 @@ void ReportViewer::AddCompanion(const QString& caption, const char* name, const 
 }
 
 void ReportViewer::OpenWithDesktop(const QString& path) {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    if (!OpenUrl(QUrl::fromLocalFile(path))) {
         QMessageBox::warning(this, windowTitle(),
                              tr("No program is registered to open %1.").arg(path));
     }

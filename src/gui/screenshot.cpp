@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
@@ -9,10 +11,13 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "base/output_file.hpp"
 #include "gui/main_window.hpp"
 #include "gui/report_viewer.hpp"
 #include "gui/tool_panels.hpp"
@@ -103,22 +108,39 @@ std::vector<Scene> Scenes(MainWindow& window) {
     return scenes;
 }
 
+// Says "amplora-gui: `line`" on the standard error and quits with status 1.
+void QuitWith(const QString& line) {
+    std::fprintf(stderr, "amplora-gui: %s\n", line.toLocal8Bit().constData());
+    QTimer::singleShot(0, qApp, [] { QApplication::exit(1); });
+}
+
+// Saves a picture of `widget` to `path` (PNG), whole or not at all; false after saying why.
+bool SavePicture(QWidget* widget, const QString& path) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (widget == nullptr || !buffer.open(QIODevice::WriteOnly) ||
+        !widget->grab().save(&buffer, "PNG")) {
+        QuitWith("cannot write " + path + ": the window could not be pictured");
+        return false;
+    }
+    const base::WriteResult written = base::WriteWholeFile(
+        path.toStdString(), std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (!written) QuitWith(QString::fromStdString(written.message));
+    return written.ok;
+}
+
 // Shows scene `index`, saves it once it has settled, and goes on with the next one.
-void RunScene(std::shared_ptr<std::vector<Scene>> scenes, size_t index, QString folder,
-              std::shared_ptr<bool> failed) {
+void RunScene(std::shared_ptr<std::vector<Scene>> scenes, size_t index, QString folder) {
     if (index >= scenes->size()) {
-        QApplication::exit(*failed ? 1 : 0);
+        QApplication::exit(0);
         return;
     }
     (*scenes)[index].show();
     QTimer::singleShot(kSceneMs, qApp, [=] {
         const Scene& scene = (*scenes)[index];
-        QWidget* widget = scene.find();
-        if (widget == nullptr ||
-            !widget->grab().save(QDir(folder).filePath(scene.name + ".png"), "PNG")) {
-            *failed = true;
+        if (SavePicture(scene.find(), QDir(folder).filePath(scene.name + ".png"))) {
+            RunScene(scenes, index + 1, folder);
         }
-        RunScene(scenes, index + 1, folder, failed);
     });
 }
 
@@ -126,25 +148,27 @@ void RunScene(std::shared_ptr<std::vector<Scene>> scenes, size_t index, QString 
 
 void ScheduleScreenshot(MainWindow& window, const QString& path, const QString& sequenceFile) {
     window.setGeometry(window.screen()->availableGeometry());
+    QString error;
     if (sequenceFile.isEmpty()) {
         Trigger(window, "mnuFileExample");
-    } else if (!window.OpenSequenceFile(sequenceFile)) {
-        QTimer::singleShot(0, [] { QApplication::exit(1); });
+    } else if (!window.OpenSequenceFile(sequenceFile, &error)) {
+        QuitWith(error);
         return;
     }
     QTimer::singleShot(kSettleMs, &window, [&window, path] {
-        const bool saved = window.grab().save(path, "PNG");
-        QApplication::exit(saved ? 0 : 1);
+        if (SavePicture(&window, path)) QApplication::exit(0);
     });
 }
 
 void ScheduleScreenshots(MainWindow& window, const QString& folder) {
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder)) {
+        QuitWith("cannot make the folder " + folder);
+        return;
+    }
     window.setGeometry(window.screen()->availableGeometry());
     window.findChild<QAction*>("mnuFileExample")->trigger();
     QTimer::singleShot(kSettleMs, &window, [&window, folder] {
-        RunScene(std::make_shared<std::vector<Scene>>(Scenes(window)), 0, folder,
-                 std::make_shared<bool>(false));
+        RunScene(std::make_shared<std::vector<Scene>>(Scenes(window)), 0, folder);
     });
 }
 

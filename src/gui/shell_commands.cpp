@@ -37,6 +37,10 @@ void ShowFindWindow(MainWindow& window) {
 void SendToSheet(MainWindow& window) {
     if (window.Workspace().Table().Count() == 0) return;
     const QString path = ReportCompanionPaths(window).sheet;
+    if (const base::WriteResult ready = window.PrepareOutput(path.toStdString()); !ready) {
+        ShowWarning(&window, QString::fromStdString(ready.message));
+        return;
+    }
     window.Tasks().Start(
         "Send Sequences to Excel Sheet",
         [table = std::make_shared<const seq::SequenceTable>(window.Workspace().Table()),

@@ -303,13 +303,13 @@ bool SaveOptionsRun(const Settings& settings, const std::filesystem::path& path,
     return result.ok;
 }
 
-std::string DefaultResultFile(const std::string& current) {
+std::string DefaultResultFile(const std::string& current, const std::string& workText) {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> candidates;
     if (!current.empty()) candidates.emplace_back(current);
     candidates.push_back(fs::current_path(ec) / "temp.txt");
-    candidates.push_back(fs::temp_directory_path(ec) / "temp.txt");
+    if (!workText.empty()) candidates.emplace_back(workText);
     for (const fs::path& path : candidates) {
         if (base::CheckOutputPath(path)) return path.string();
     }

@@ -46,8 +46,9 @@ std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count)
                                   std::string& error);
 
 // The result text file the preferences' "Default" button keeps: the first of `current`, then
-// temp.txt in the current directory and in the system's temporary directory, that can be
-// opened for writing; `current` when none can.
-std::string DefaultResultFile(const std::string& current);
+// temp.txt in the current directory, then the work text file `workText` (in the user's private
+// work folder, never a shared temporary folder), that can be opened for writing; `current`
+// when none can.
+std::string DefaultResultFile(const std::string& current, const std::string& workText);
 
 }  // namespace amplora::settings

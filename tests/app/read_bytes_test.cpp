@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <streambuf>
 #include <string>
+#include <thread>
 
 #include "app/workspace.hpp"
 
@@ -48,7 +50,8 @@ TEST(ReadAllBytes, ReadsFilesAndUnseekableStreams) {
 }
 
 // A sequence file that is not a file is refused with one line naming it (the workspace keeps
-// what it held), and a pipe is read as its writer delivered it.
+// what it held), and a pipe or FIFO is read as its writer delivers it, a FIFO's writer waited
+// for when it opens a moment later.
 TEST(ReadFileBytes, RefusesWhatIsNotAFileAndReadsFifos) {
     const std::string dir = ::testing::TempDir() + "read_file_bytes_" + std::to_string(getpid());
     ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
@@ -61,7 +64,6 @@ TEST(ReadFileBytes, RefusesWhatIsNotAFileAndReadsFifos) {
         {dir, "cannot read " + dir + ": Is a directory"},
         {"/dev/zero", "cannot read /dev/zero: Not a regular file"},
         {dir + "/missing", "cannot read " + dir + "/missing: No such file or directory"},
-        {fifo, "cannot read " + fifo + ": no program writes to this FIFO"},
     };
     for (const auto& c : cases) {
         std::string bytes, error;
@@ -87,6 +89,23 @@ TEST(ReadFileBytes, RefusesWhatIsNotAFileAndReadsFifos) {
     EXPECT_TRUE(ReadFileBytes("/dev/fd/" + std::to_string(ends[0]), bytes, error)) << error;
     EXPECT_EQ(bytes, text);
     close(ends[0]);
+
+    const std::string late = ">late\nacgtacgt\n";
+    for (const bool stream : {false, true}) {
+        std::thread writer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::ofstream(fifo, std::ios::binary) << late;
+        });
+        bytes.clear();
+        if (stream) {
+            std::unique_ptr<std::istream> in = OpenInputStream(fifo, error);
+            EXPECT_TRUE(in != nullptr && ReadAllBytes(*in, bytes)) << error;
+        } else {
+            EXPECT_TRUE(ReadFileBytes(fifo, bytes, error)) << error;
+        }
+        writer.join();
+        EXPECT_EQ(bytes, late);
+    }
     std::remove(fifo.c_str());
     rmdir(dir.c_str());
 }

@@ -209,14 +209,38 @@ TEST_F(DesignCommandTest, MultiplexReportGoesToTheNamedFileOrToMpcrTxt) {
         << text;
     EXPECT_THAT(text, HasSubstr("\nNon compatibile pair primers: \n"));
     EXPECT_THAT(text, HasSubstr("Compatible combination of pair primers for multiplex PCR"));
+}
 
-    // Without --multiplex-report the report is mPCR.txt in the current directory.
+// No multiplex report is written unasked: a report part without --multiplex-report is a
+// usage error, and the user's mPCR.txt in the current folder stays byte for byte.
+TEST_F(DesignCommandTest, TheMultiplexReportIsWrittenOnlyWhereAsked) {
+    const std::string fasta = MultiplexFasta("asked.fa", 2, 3);
+    const std::string users = "the user's own mPCR.txt\r\n";
+    std::ofstream(dir_ / "mPCR.txt", std::ios::binary) << users;
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
-    const CliRun plain = Amplora({"design", "--defaults", "--mode", "multiplex", "--sets", fasta});
+    const struct {
+        std::vector<std::string> options;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{}, 0, ""},
+        {{"--sets"}, 2, "amplora: --sets requires --multiplex-report\n"},
+        {{"--report-dimers"}, 2, "amplora: --report-dimers requires --multiplex-report\n"},
+        {{"--conflict-table"}, 2, "amplora: --conflict-table requires --multiplex-report\n"},
+        {{"--compatible-table"}, 2, "amplora: --compatible-table requires --multiplex-report\n"},
+        {{"--sets", "--multiplex-report", "sets.txt"}, 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"design", "--defaults", "--mode", "multiplex", fasta};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliRun run = Amplora(args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(ReadFile(dir_ / "mPCR.txt"), users);
+    }
     std::filesystem::current_path(before);
-    ASSERT_EQ(plain.status, 0) << plain.err;
-    EXPECT_THAT(ReadFile(dir_ / "mPCR.txt"), HasSubstr("Multiplex PCR"));
+    EXPECT_THAT(ReadFile(dir_ / "sets.txt"), HasSubstr("Multiplex PCR"));
 }
 
 TEST_F(DesignCommandTest, SizeControlOptionsReachTheSetSearch) {

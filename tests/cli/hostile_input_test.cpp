@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/number_options.hpp"
@@ -63,10 +66,8 @@ class HostileInput : public ::testing::Test {
     fs::path dir_;
 };
 
-TEST_F(HostileInput, DirectoriesDevicesAndIdleFifosAreRefusedWithOneLine) {
+TEST_F(HostileInput, DirectoriesAndDevicesAreRefusedWithOneLine) {
     const std::string adir = (dir_ / "adir").string();
-    const std::string fifo = (dir_ / "fifo").string();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string isDir = "amplora: cannot read " + adir + ": Is a directory\n";
     Check({
         {{"interpret", adir}, 1, isDir, ""},
@@ -79,15 +80,25 @@ TEST_F(HostileInput, DirectoriesDevicesAndIdleFifosAreRefusedWithOneLine) {
         {{"tags", "current", "--settings", adir}, 1, isDir, ""},
         {{"tm", "acgt", "--settings", adir}, 1, isDir, ""},
         {{"interpret", "/dev/zero"}, 1, "amplora: cannot read /dev/zero: Not a regular file\n", ""},
-        {{"interpret", fifo},
-         1,
-         "amplora: cannot read " + fifo + ": no program writes to this FIFO\n",
-         ""},
-        {{"interpret", "--load-to-memory", fifo},
-         1,
-         "amplora: cannot read " + fifo + ": no program writes to this FIFO\n",
-         ""},
     });
+}
+
+// A FIFO is read once its writer, started a moment after the command, has written.
+TEST_F(HostileInput, AFifoWaitsForItsWriter) {
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"interpret", fifo}, {"interpret", "--load-to-memory", fifo}}) {
+        std::thread writer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::ofstream(fifo) << ">late\nacgtacgtacgt\n";
+        });
+        const CliRun r = Amplora(args);
+        writer.join();
+        EXPECT_EQ(r.status, 0) << args[1];
+        EXPECT_EQ(r.err, "") << args[1];
+        EXPECT_NE(r.out.find("late"), std::string::npos) << r.out;
+    }
 }
 
 TEST(TmInput, StdinLinesEndAtLfCrLfAndCr) {
@@ -176,7 +187,7 @@ TEST(Help, ShowsValueNamesDefaultsAndOnlyTheOptionsUsed) {
     EXPECT_EQ(design.status, 0);
     for (const char* shown :
          {"-o FILE", "--xml FILE", "--xlsx FILE", "--[no-]info=on", "--[no-]size-control=on",
-          "=standard", "--mismatches N=2", "--multiplex-report FILE=mPCR.txt"}) {
+          "=standard", "--mismatches N=2", "--multiplex-report FILE "}) {
         EXPECT_NE(design.out.find(shown), std::string::npos) << shown << "\n" << design.out;
     }
     EXPECT_EQ(design.out.find("(default"), std::string::npos) << design.out;

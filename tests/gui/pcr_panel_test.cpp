@@ -37,7 +37,6 @@ class PcrPanelTest : public QObject {
 
   private:
     std::unique_ptr<QTemporaryDir> dir_;
-    QString startDir_;
     MainWindow* window_ = nullptr;
     QWidget* panel_ = nullptr;
 
@@ -65,10 +64,9 @@ class PcrPanelTest : public QObject {
 
   private slots:
     void init() {
-        // The work files and mPCR.txt go to the current directory.
+        // The work files and mPCR.txt go to the private work folder in the runtime folder.
         dir_ = std::make_unique<QTemporaryDir>();
-        startDir_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
+        qputenv("XDG_RUNTIME_DIR", dir_->path().toLocal8Bit());
         window_ = new MainWindow;
         window_->show();
         panel_ = window_->Tools().Panel("c1");
@@ -76,7 +74,7 @@ class PcrPanelTest : public QObject {
     }
     void cleanup() {
         delete window_;
-        QDir::setCurrent(startDir_);
+        qunsetenv("XDG_RUNTIME_DIR");
     }
 
     void ModesShowTheirControlsAndStartingValues() {
@@ -175,7 +173,7 @@ class PcrPanelTest : public QObject {
         QVERIFY(viewer != nullptr);
         QVERIFY(viewer->Text().contains("          Multiplex PCR\n"));
         QVERIFY(viewer->Text().contains("For combination pair primers no. 1 found "));
-        QFile report(QDir(dir_->path()).filePath("mPCR.txt"));
+        QFile report(QDir(dir_->path()).filePath("amplora/mPCR.txt"));
         QVERIFY(report.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(report.readAll()), viewer->Text());
     }

@@ -1,13 +1,17 @@
 // Print, the Help menu and "Send Sequences to Excel Sheet".
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <memory>
 
 #include "base/line_ends.hpp"
 #include "build_info.hpp"
@@ -27,6 +31,7 @@ class ShellCommandsTest : public QObject {
   private:
     MainWindow* window_ = nullptr;
     QList<QUrl> opened_;
+    std::unique_ptr<QTemporaryDir> runtime_;  // the user's runtime folder, for the work files
 
     QAction* Action(const char* name) const { return window_->findChild<QAction*>(name); }
 
@@ -37,12 +42,48 @@ class ShellCommandsTest : public QObject {
             opened_ << url;
             return true;
         });
+        runtime_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_RUNTIME_DIR", runtime_->path().toLocal8Bit());
         window_ = new MainWindow;
         window_->show();
     }
     void cleanup() {
         delete window_;
         amplora::gui::SetUrlOpener({});
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    // "Open externally" writes the report into the private work folder, replacing a link
+    // planted there instead of writing through it, and leaves ./result.txt alone.
+    void OpenExternallyNeverWritesThroughALink() {
+        const amplora::base::WorkFiles& work = window_->WorkFiles();
+        QCOMPARE(QString::fromStdString(work.folder.string()),
+                 QDir(runtime_->path()).filePath("amplora"));
+        QTemporaryDir users;
+        const QString usersFile = users.filePath("notes.txt");
+        const QString cwdReport = users.filePath("result.txt");
+        for (const QString& path : {usersFile, cwdReport}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own text\n");
+        }
+        QVERIFY(QFile::link(usersFile, QString::fromStdString(work.text.string())));
+        const QString startDir = QDir::currentPath();
+        QDir::setCurrent(users.path());
+        amplora::gui::ReportViewer* viewer = amplora::gui::ShowReport("Report", "report\r\n");
+        QTest::mouseClick(viewer->findChild<QPushButton*>("ReportOpen"), Qt::LeftButton);
+        QDir::setCurrent(startDir);
+        QCOMPARE(opened_.size(), 1);
+        QCOMPARE(opened_.at(0).toLocalFile(), QString::fromStdString(work.text.string()));
+        QVERIFY(!QFileInfo(QString::fromStdString(work.text.string())).isSymLink());
+        for (const QString& path : {usersFile, cwdReport}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("the user's own text\n"));
+        }
+        QFile report(QString::fromStdString(work.text.string()));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QCOMPARE(report.readAll(), QByteArray("report\n"));
     }
 
     void PrintingToAPdfFileWritesAPage() {

@@ -25,10 +25,12 @@ class WindowFixture {
     std::unique_ptr<QTemporaryDir> dir_;
     bool requireChildren_ = false;
 
-    // A new main window with its result text and XML files in a fresh temporary folder and
-    // `fasta` in its sequence box, interpreted at once when `interpret` is set.
+    // A new main window with its result text and XML files and its work folder in a fresh
+    // temporary folder and `fasta` in its sequence box, interpreted at once when `interpret`
+    // is set.
     void OpenWindow(const QString& fasta = {}, bool interpret = true) {
         dir_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_RUNTIME_DIR", dir_->path().toLocal8Bit());
         window_ = new MainWindow;
         auto& preferences = window_->Settings().preferences;
         preferences.OutputFileName = dir_->filePath("result.txt").toStdString();
