@@ -268,12 +268,14 @@ bool MainWindow::OpenSequenceFile(const QString& path, QString* errorText) {
                          [&] { opened = workspace_.OpenFile(path.toStdString(), error); })) {
         return false;
     }
-    if (!opened && errorText != nullptr) {
-        *errorText = FromStd(error);
-    } else if (!opened) {
-        QMessageBox::warning(this, windowTitle(), FromStd(error));
+    if (!opened) {
+        if (errorText != nullptr) {
+            *errorText = FromStd(error);
+        } else {
+            QMessageBox::warning(this, windowTitle(), FromStd(error));
+        }
+        return false;
     }
-    if (!opened) return false;
     ShowBoxText();
     ShowStatus();
     emit TableChanged();

@@ -196,7 +196,7 @@ TEST_F(DesignCommandTest, XmlParsesAndTheWorkbookHoldsItsThreeSheets) {
     EXPECT_TRUE(Matches(dump, "cell\\|A3\\|'1F[0-9]+_[0-9]+'\\|"));
 }
 
-TEST_F(DesignCommandTest, MultiplexReportGoesToTheNamedFileOrToMpcrTxt) {
+TEST_F(DesignCommandTest, MultiplexReportGoesToTheNamedFile) {
     const std::string fasta = MultiplexFasta("mplex.fa", 2, 3);
     const std::filesystem::path report = dir_ / "sets.txt";
     const CliRun run = Amplora({"design", "--defaults", "--mode", "multiplex", "--sets",
