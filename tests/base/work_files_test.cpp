@@ -104,7 +104,7 @@ TEST_F(WorkFilesTest, TheFolderIsMadeForTheUserAndNoOtherIsTaken) {
         EXPECT_EQ(files.help, files.folder / "Help.txt") << c.name;
         EXPECT_EQ(files.xml, files.folder / "resul.xml") << c.name;
         EXPECT_EQ(files.problem, "") << c.name;
-        if (fs::exists(planted)) EXPECT_TRUE(fs::is_empty(planted)) << c.name;
+        EXPECT_TRUE(!fs::exists(planted) || fs::is_empty(planted)) << c.name;
     }
 }
 
