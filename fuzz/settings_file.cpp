@@ -8,7 +8,7 @@
 #include "settings/settings_model.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using namespace amplora::design;
+    using namespace amplora::settings;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     Settings settings = DataLoad();
     ReadSettingsText(text, settings);
