@@ -31,7 +31,7 @@ int32_t Run(AlignVariant variant, int32_t MinAlignLength, AlignText first, Align
             int32_t FilterLength, int32_t WordSize, float SimilarityPercent, int32_t MaxGap,
             std::vector<AlignRecord>& results) {
     results.clear();
-    if (!(SimilarityPercent >= 20 && SimilarityPercent <= 100)) SimilarityPercent = 90;
+    SimilarityPercent = CorrectedSimilarity(SimilarityPercent);
     detail::EngineCall call;
     call.variant = variant;
     call.threshold = variant == AlignVariant::PurPyr ? (SimilarityPercent - 1.0) / 100
@@ -82,6 +82,10 @@ int32_t Run(AlignVariant variant, int32_t MinAlignLength, AlignText first, Align
 }
 
 }  // namespace
+
+float CorrectedSimilarity(float SimilarityPercent) {
+    return SimilarityPercent >= 20 && SimilarityPercent <= 100 ? SimilarityPercent : 90;
+}
 
 int64_t CorrectedWordSize(AlignVariant variant, int64_t WordSize) {
     if (variant == AlignVariant::PurPyr) return WordSize < 5 ? 7 : WordSize;

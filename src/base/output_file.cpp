@@ -200,6 +200,8 @@ struct OutputFile::State {
     DescriptorBuffer buffer;
     std::ostream stream;
     std::ostream* external = nullptr;
+    bool prepared = false;
+    WriteResult preparation;  // the outcome of Prepare, once it ran
     bool done = false;
 
     WriteResult Failure(const std::string& reason) const {
@@ -253,20 +255,23 @@ struct OutputFile::State {
         }
     }
 
-    WriteResult FinishFile() {
+    // Flushes, checks and syncs; for a regular file the temporary file then waits, closed, for
+    // its rename.
+    WriteResult PrepareFile() {
         if (!openError.empty()) return Failure(openError);
         if (!stream.flush() || buffer.Error() != 0) return Failure(Describe(buffer.Error()));
         if (mode == Mode::Replace && ::fsync(fd) != 0) return Failure(Describe(errno));
         const int closing = ::close(fd);
         fd = -1;
         if (closing != 0 && errno != EINTR) return Failure(Describe(errno));
-        if (mode == Mode::Replace) {
-            if (::rename(tempPath.c_str(), target.file.c_str()) != 0) {
-                return Failure(Describe(errno));
-            }
-            KeepOnSignal(tempPath);
-            tempPath.clear();
-        }
+        return {};
+    }
+
+    WriteResult RenameFile() {
+        if (mode != Mode::Replace) return {};
+        if (::rename(tempPath.c_str(), target.file.c_str()) != 0) return Failure(Describe(errno));
+        KeepOnSignal(tempPath);
+        tempPath.clear();
         return {};
     }
 };
@@ -305,17 +310,50 @@ fs::path OutputFile::WritePath() const {
     return s.mode == Mode::Replace ? fs::path(s.tempPath) : s.target.file;
 }
 
+WriteResult OutputFile::Prepare() {
+    State& s = *state_;
+    if (s.prepared || s.done) return s.done ? Status() : s.preparation;
+    s.prepared = true;
+    if (s.external != nullptr) {
+        s.external->flush();
+        s.preparation = Status();
+    } else {
+        s.preparation = s.PrepareFile();
+        if (!s.preparation) s.Discard();
+    }
+    return s.preparation;
+}
+
+bool OutputFile::Replaces() const {
+    return state_->external == nullptr && state_->mode == Mode::Replace;
+}
+
 WriteResult OutputFile::Commit() {
     State& s = *state_;
     if (s.done) return Status();
+    WriteResult result = Prepare();
     s.done = true;
-    if (s.external != nullptr) {
-        s.external->flush();
-        return Status();
-    }
-    WriteResult result = s.FinishFile();
+    if (!result || s.external != nullptr) return result;
+    result = s.RenameFile();
     if (!result) s.Discard();
     return result;
+}
+
+WriteResult CommitTogether(const std::vector<OutputFile*>& outputs,
+                           const std::function<WriteResult()>& beforeRename) {
+    for (const bool replacing : {true, false}) {
+        for (OutputFile* output : outputs) {
+            if (output->Replaces() != replacing) continue;
+            if (WriteResult prepared = output->Prepare(); !prepared) return prepared;
+        }
+    }
+    if (beforeRename) {
+        if (WriteResult last = beforeRename(); !last) return last;
+    }
+    for (OutputFile* output : outputs) {
+        if (WriteResult committed = output->Commit(); !committed) return committed;
+    }
+    return {};
 }
 
 WriteResult CheckOutputPath(const fs::path& target) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace amplora::base {
 
@@ -62,14 +64,32 @@ class OutputFile {
     // Empty for a stream output.
     std::filesystem::path WritePath() const;
 
-    // Flushes and checks everything written, then (for a regular file) syncs the temporary
-    // file and renames it over the target. Call once; returns the outcome.
+    // Flushes and checks everything written and (for a regular file) syncs the temporary file,
+    // without putting it in place: the target is still untouched, and a failure is final.
+    // For outputs committed together (CommitTogether); Commit calls it when it was not called.
+    WriteResult Prepare();
+
+    // True when Commit renames a temporary file over the target (a regular file's output);
+    // false for a device, a FIFO or a stream, which are written directly.
+    bool Replaces() const;
+
+    // Prepares the output, then (for a regular file) renames the temporary file over the
+    // target. Call once; returns the outcome.
     WriteResult Commit();
 
   private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+// Commits the outputs of one run together, all of them or none: every output is prepared,
+// those replacing a regular file first and then the devices and FIFOs (written directly);
+// then `beforeRename` runs (a last output written directly, such as the standard output);
+// only when all of that succeeded is any temporary file renamed over its target. The first
+// failure is returned; after it no target is replaced (a rename that fails part-way, which
+// only a folder changed under the program can cause, leaves the earlier ones in place).
+WriteResult CommitTogether(const std::vector<OutputFile*>& outputs,
+                           const std::function<WriteResult()>& beforeRename = {});
 
 // Checks, without creating anything, that `target` looks writable as an OutputFile would
 // write it: its folder exists, it is not a directory, and it or its folder allows writing.

@@ -16,6 +16,11 @@ int32_t WorkerCount(int32_t requested, int32_t tasks) {
     return std::max(1, std::min(workers, tasks));
 }
 
+int32_t MaxWorkers() {
+    constexpr int32_t kThreadsPerCore = 4;
+    return kThreadsPerCore * std::max(1, static_cast<int32_t>(std::thread::hardware_concurrency()));
+}
+
 void ParallelFor(int32_t count, int32_t workers, base::Progress& progress,
                  const std::function<void(int32_t)>& task,
                  const std::function<void(int32_t)>& done) {

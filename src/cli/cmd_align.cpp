@@ -7,6 +7,7 @@
 #include "app/parallel_runner.hpp"
 #include "app/read_bytes.hpp"
 #include "app/workspace.hpp"
+#include "cli/box_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/help_format.hpp"
 #include "cli/number_options.hpp"
@@ -26,16 +27,10 @@ struct AlignOptions {
 };
 
 // The command-line option of each box the search corrects.
-const char* OptionOfBox(const std::string& box) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"wSize", "--word"}, {"fSize", "--filter"},           {"SecFilter", "--min-length"},
-        {"gSize", "--gap"},  {"SimilarText", "--similarity"}, {"OutputWidth", "--width"},
-    };
-    for (const auto& [name, option] : kNames) {
-        if (box == name) return option;
-    }
-    return "";
-}
+constexpr BoxOption kBoxOptions[] = {
+    {"wSize", "--word"}, {"fSize", "--filter"},           {"SecFilter", "--min-length"},
+    {"gSize", "--gap"},  {"SimilarText", "--similarity"}, {"OutputWidth", "--width"},
+};
 
 // Sets the orientations named in `text` ("direct,antisense,reverse,antisense-reverse").
 bool ParseOrientations(const std::string& text, align::SearchSettings& s) {
@@ -93,6 +88,10 @@ int Search(CliContext& ctx, AlignOptions& options) {
         ctx.err << "amplora: align needs --query FILE (or --collect REPORT)\n";
         return 2;
     }
+    if (!ctx.common.xlsxFile.empty()) {
+        ctx.err << "amplora: --xlsx needs --collect REPORT (the search has no spreadsheet)\n";
+        return 2;
+    }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
     std::string queryBytes;
@@ -106,13 +105,15 @@ int Search(CliContext& ctx, AlignOptions& options) {
         settings.CapsCheck = false;
     }
     for (const align::SettingCorrection& c : align::CorrectSearchSettings(settings)) {
-        ctx.err << "amplora: " << OptionOfBox(c.box) << " runs with " << c.value << "\n";
+        ctx.err << "amplora: " << OptionOfBox(kBoxOptions, c.box) << " runs with " << c.value
+                << "\n";
     }
-    if (queries.Count() == 0 || ws.Table().Count() == 0) {
-        ctx.err << "amplora: nothing to search: "
-                << (queries.Count() == 0 ? "no query sequence" : "no sequence in the list") << "\n";
+    if (queries.Count() == 0) {
+        ctx.err << "amplora: " << options.queryFile
+                << " holds no query sequence; nothing written\n";
         return 0;
     }
+    if (NoSequences(ctx, ws)) return 0;
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Searching alignments");
     ctx.step = "search the alignments";
@@ -164,9 +165,8 @@ CommandAction AddAlignCommand(CLI::App& app, CliContext& ctx) {
                  "the alignments; off: only total alignment lengths");
     sub->add_flag("--show-parameters", options->showParameters,
                   "the search parameters at the head of the report");
-    sub->add_option("--uppercase", options->uppercaseFile,
-                    "write the list text with the aligned stretches in capitals to FILE")
-        ->type_name("FILE");
+    AddOutputOption(*sub, ctx, "--uppercase", options->uppercaseFile,
+                    "write the list text with the aligned stretches in capitals to FILE");
     sub->add_option("--collect", options->collectFile,
                     "collect a saved alignment report (with --xlsx: the sheet over the list)")
         ->type_name("REPORT");

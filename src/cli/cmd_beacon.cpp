@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/workspace.hpp"
+#include "cli/box_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/number_options.hpp"
 #include "cli/primer_list_input.hpp"
@@ -16,6 +17,13 @@
 
 namespace amplora::cli {
 namespace {
+
+// The command-line option of each panel box the run corrects.
+constexpr BoxOption kBoxOptions[] = {
+    {"TmBeacon", "--tm"},
+    {"BeconLength", "--length"},
+    {"BeconStem", "--stem"},
+};
 
 struct BeaconOptions {
     tools::BeaconParameters parameters;
@@ -34,7 +42,8 @@ int RunBeacon(CliContext& ctx, BeaconOptions& options) {
     }
     tools::BeaconParameters shown = p;  // the run corrects the values as given
     for (const tools::PanelCorrection& c : tools::CorrectBeacon(shown)) {
-        ctx.err << "amplora: " << c.box << " " << c.given << " is read as " << c.used << "\n";
+        ctx.err << "amplora: " << OptionOfBox(kBoxOptions, c.box) << " " << c.given
+                << " is read as " << c.used << "\n";
     }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;

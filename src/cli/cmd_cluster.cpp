@@ -3,8 +3,11 @@
 #include <sstream>
 
 #include "align/clustering.hpp"
+#include "align/local_align.hpp"
+#include "align/search_settings.hpp"
 #include "app/parallel_runner.hpp"
 #include "app/workspace.hpp"
+#include "cli/box_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/help_format.hpp"
 #include "cli/number_options.hpp"
@@ -15,29 +18,26 @@ namespace amplora::cli {
 namespace {
 
 // The command-line option of each panel box the run corrects.
-const char* OptionOfBox(const std::string& box) {
-    static const std::pair<const char*, const char*> kNames[] = {
-        {"wSize", "--word"},
-        {"gSize", "--gap"},
-        {"fSize", "--filter"},
-        {"SecFilter", "--min-length"},
-    };
-    for (const auto& [name, option] : kNames) {
-        if (box == name) return option;
-    }
-    return "";
-}
+constexpr BoxOption kBoxOptions[] = {
+    {"wSize", "--word"},
+    {"gSize", "--gap"},
+    {"fSize", "--filter"},
+    {"SecFilter", "--min-length"},
+};
 
 int RunCluster(CliContext& ctx, align::ClusterSettings& settings) {
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
     for (const align::SettingCorrection& c : align::CorrectClusterSettings(settings)) {
-        ctx.err << "amplora: " << OptionOfBox(c.box) << " runs with " << c.value << "\n";
+        ctx.err << "amplora: " << OptionOfBox(kBoxOptions, c.box) << " runs with " << c.value
+                << "\n";
     }
-    if (ws.Table().Count() == 0) {
-        ctx.err << "amplora: nothing to cluster: no sequence in the list\n";
-        return 0;
+    // The box keeps its value; the alignment engine runs with its own correction of it.
+    if (const float used = align::CorrectedSimilarity(settings.SimilarText);
+        used != settings.SimilarText) {
+        ctx.err << "amplora: --similarity runs with " << align::SimilarityText(used) << "\n";
     }
+    if (NoSequences(ctx, ws)) return 0;
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Clustering");
     std::ostringstream text;

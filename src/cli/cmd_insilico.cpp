@@ -54,10 +54,6 @@ int RunInSilico(CliContext& ctx, const InSilicoOptions& options) {
     } else if (int status = ReadPrimerListFile(ctx, options.primerFile, primers); status != 0) {
         return status;
     }
-    if (primers.empty()) {
-        ctx.err << "amplora: " << options.primerFile << " holds no primers\n";
-        return 1;
-    }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
     settings::Settings settings;

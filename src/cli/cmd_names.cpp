@@ -14,7 +14,7 @@ namespace {
 int RunShow(CliContext& ctx) {
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
-    if (ws.Table().Count() == 0) return 0;
+    if (NoSequences(ctx, ws)) return 0;
     return WriteReport(ctx, app::SequenceNames(ws.Table()));
 }
 
@@ -33,6 +33,7 @@ int RunFilter(CliContext& ctx, FilterOptions& options) {
     if (!app::HasWork(request)) return 0;
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (NoSequences(ctx, ws)) return 0;
     report::ReportOptions reportOptions;
     reportOptions.ShowInfo = ctx.common.info;
     const app::NameFilterResult result = app::RunNameFilter(ws.Table(), ws.MoleculeType(), request,
@@ -45,11 +46,10 @@ int RunFilter(CliContext& ctx, FilterOptions& options) {
     return WriteReport(ctx, result.Report);
 }
 
-void AddFilterOptions(CLI::App& sub, FilterOptions& options) {
+void AddFilterOptions(CLI::App& sub, CliContext& ctx, FilterOptions& options) {
     sub.add_flag("--remove", options.request.RemoveItem, "remove every sequence found");
-    sub.add_option("--remaining", options.remaining,
-                   "with --remove: write the rebuilt sequence box text to FILE")
-        ->type_name("FILE");
+    AddOutputOption(sub, ctx, "--remaining", options.remaining,
+                    "with --remove: write the rebuilt sequence box text to FILE");
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx) {
     filter->add_option("--separator", options->request.Separator,
                        "the text between two words (default one blank)");
     filter->add_flag("--and", options->request.ANDOption, "titles must contain every word");
-    AddFilterOptions(*filter, *options);
+    AddFilterOptions(*filter, ctx, *options);
     AddCommonOptions(*filter, ctx.common, kInput | kOutput | kInfo | kQuiet);
 
     auto* repeats = names->add_subcommand(
@@ -75,7 +75,7 @@ CommandAction AddNamesCommand(CLI::App& app, CliContext& ctx) {
     repeats->add_flag("--by-name", options->request.NameExactly, "same title");
     repeats->add_flag("--by-sequence", options->request.SeqExactly,
                       "same sequence (DNA: or its antisense reverse)");
-    AddFilterOptions(*repeats, *options);
+    AddFilterOptions(*repeats, ctx, *options);
     AddCommonOptions(*repeats, ctx.common, kInput | kOutput | kInfo | kQuiet);
 
     return [&ctx, show, filter, repeats, options] {

@@ -11,10 +11,7 @@ namespace {
 int RunOrder(CliContext& ctx) {
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
-    if (ws.Table().Count() == 0) {
-        ctx.err << "amplora: no sequences; nothing written\n";
-        return 0;
-    }
+    if (NoSequences(ctx, ws)) return 0;
     return WriteReport(ctx, app::OrderList(ws.Table(), ws.MoleculeType()));
 }
 

@@ -109,6 +109,7 @@ int RunRepeats(CliContext& ctx, RepeatsOptions& options) {
     }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (NoSequences(ctx, ws)) return 0;
     std::vector<std::string> notes = repeats::CorrectRepeatBoxes(settings);
     repeats::InForce(settings, &notes);
     for (const std::string& note : notes) ctx.err << "amplora: " << note << "\n";
@@ -158,8 +159,8 @@ CommandAction AddRepeatsCommand(CLI::App& app, CliContext& ctx) {
     AddOnOffFlag(*sub, "advanced", s.simple.AdvanceRepeat,
                  "advanced simple-repeat search: low-complexity stretches");
     sub->add_flag("--free-sequence", s.ShowFreeSeq, "report each repeat as its two plain copies");
-    sub->add_option("--picture", options->picture, "write the overview picture as SVG to FILE")
-        ->type_name("FILE");
+    AddOutputOption(*sub, ctx, "--picture", options->picture,
+                    "write the overview picture as SVG to FILE");
     sub->add_option("--database", options->database,
                     "load this FASTA file as the repeat database and scan found repeats in it")
         ->type_name("FILE");

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "app/workspace.hpp"
+#include "cli/box_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/number_options.hpp"
 #include "cli/progress_output.hpp"
@@ -15,9 +16,18 @@
 namespace amplora::cli {
 namespace {
 
+// The command-line option of each panel box the run corrects.
+constexpr BoxOption kBoxOptions[] = {
+    {"ReverseLen", "--length"},
+    {"ReverseSim", "--similarity"},
+    {"ReverseMis", "--mismatches"},
+    {"ReverseProduct", "--max-product"},
+};
+
 int RunReversePcr(CliContext& ctx, tools::ReversePcrParameters parameters) {
     for (const tools::PanelCorrection& c : tools::CorrectReversePcr(parameters)) {
-        ctx.err << "amplora: " << c.box << " " << c.given << " is read as " << c.used << "\n";
+        ctx.err << "amplora: " << OptionOfBox(kBoxOptions, c.box) << " " << c.given
+                << " is read as " << c.used << "\n";
     }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
@@ -43,7 +53,10 @@ CommandAction AddReversePcrCommand(CLI::App& app, CliContext& ctx) {
                      "mismatches allowed in the primer's last 7 bases, 0-3"},
           std::tuple{"--max-product", &parameters->ReverseProduct,
                      "maximal PCR product length, 20-10000"}}) {
-        Numeric(sub->add_option(name, *value, what), "N")->capture_default_str();
+        CLI::Option* option = Numeric(sub->add_option(name, *value, what), "N");
+        option->capture_default_str();
+        // The panel reads any whole number; its label promises 0-3.
+        if (value == &parameters->ReverseMis) option->check(CLI::Range(0, 3));
     }
     return [&ctx, parameters] { return RunReversePcr(ctx, *parameters); };
 }

@@ -36,10 +36,7 @@ report::ReportOptions ToolReportOptions(const CommonOptions& common) {
 int RunSeqTool(CliContext& ctx, const std::string& toolName) {
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
-    if (ws.Table().Count() == 0) {
-        ctx.err << "amplora: no sequences; nothing written\n";
-        return 0;
-    }
+    if (NoSequences(ctx, ws)) return 0;
     const tools::SequenceTool tool = ToolNames().at(toolName);
     ctx.step = "run seq " + toolName;
     return WriteReport(ctx, tools::RunSequenceTool(tool, ws.Table(), ws.MoleculeType(),

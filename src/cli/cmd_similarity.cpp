@@ -14,8 +14,9 @@ namespace {
 int RunSimilarity(CliContext& ctx) {
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (NoSequences(ctx, ws)) return 0;
     if (ws.Table().Count() < 2) {
-        ctx.err << "amplora: pair similarity needs at least two sequences\n";
+        ctx.err << "amplora: pair similarity needs at least two sequences; nothing written\n";
         return 0;
     }
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <tuple>
 
+#include "base/lenient_numbers.hpp"
+#include "cli/box_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/number_options.hpp"
 #include "cli/settings_input.hpp"
@@ -15,6 +17,14 @@
 
 namespace amplora::cli {
 namespace {
+
+// The option of each concentration box.
+constexpr BoxOption kBoxOptions[] = {
+    {"PrimerText", "--primer-nm"},
+    {"KClText", "--kcl"},
+    {"MgCl2Text", "--mgcl2"},
+    {"NH4Text", "--nh4"},
+};
 
 struct TmOptions {
     std::vector<std::string> oligos;
@@ -87,7 +97,13 @@ void ApplyBuffer(CliContext& ctx, const TmOptions& options, settings::Settings& 
         typed = true;
     }
     if (!typed) return;
-    for (const auto& correction : settings::ApplyAsOk(settings)) {
+    const std::string ammonium = boxes.NH4Text;
+    for (settings::Correction correction : settings::ApplyAsOk(settings)) {
+        // [K+] counts the (NH4)2SO4 box twice: name it where it made the sum too high.
+        if (correction.box == "KClText" && base::ParseDecimal(ammonium) != 0) {
+            correction.typed += " plus twice --nh4 " + ammonium;
+        }
+        correction.box = OptionOfBox(kBoxOptions, correction.box);
         ctx.err << "amplora: " << settings::CorrectionNote(correction) << "\n";
     }
 }

@@ -1,11 +1,15 @@
 #include "cli/common_options.hpp"
 
+#include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include "base/line_ends.hpp"
 #include "base/output_file.hpp"
+#include "base/parallel_for.hpp"
 #include "cli/help_format.hpp"
 #include "cli/number_options.hpp"
+#include "settings/settings_model.hpp"
 
 namespace amplora::cli {
 
@@ -39,9 +43,14 @@ void AddCommonOptions(CLI::App& sub, CommonOptions& o, unsigned groups) {
     }
     if (groups & kShowLength) sub.add_flag("--show-length", o.showLength, "show fragment lengths");
     if (groups & kThreads) {
-        Numeric(sub.add_option("--threads", o.threads, "worker threads; 0: the machine's cores"),
+        Numeric(sub.add_option("--threads", o.threads,
+                               "worker threads; 0: the machine's cores; at most 4 a core"),
                 "N")
-            ->check(CLI::NonNegativeNumber.description(""))
+            ->check(CLI::Validator(
+                [](const std::string& text) {
+                    return text.empty() || text[0] != '-' ? std::string() : text + " is below 0";
+                },
+                "", "not negative"))
             ->capture_default_str();
     }
     if (groups & kQuiet) sub.add_flag("-q", o.quiet, "no progress output");
@@ -53,21 +62,53 @@ int ReportWrite(CliContext& ctx, const base::WriteResult& result) {
     return 1;
 }
 
-int WriteTextFile(CliContext& ctx, const std::string& path, const std::string& text) {
-    ctx.step = "write " + path;
-    base::OutputFile file(path);
-    base::WriteOutputLineEnds(file.Stream(), text, ctx.common.crlf);
-    return ReportWrite(ctx, file.Commit());
+CLI::Option* AddOutputOption(CLI::App& sub, CliContext& ctx, const std::string& name,
+                             std::string& target, const std::string& description) {
+    if (std::find(ctx.outputOptions.begin(), ctx.outputOptions.end(), &target) ==
+        ctx.outputOptions.end()) {
+        ctx.outputOptions.push_back(&target);
+    }
+    return sub.add_option(name, target, description)->type_name("FILE");
 }
 
-int WriteReport(CliContext& ctx, const std::string& text) {
+void CapThreads(CliContext& ctx) {
+    const int32_t most = base::MaxWorkers();
+    if (ctx.common.threads <= most) return;
+    ctx.err << "amplora: "
+            << settings::CorrectionNote(
+                   {"--threads", std::to_string(ctx.common.threads), std::to_string(most)})
+            << " (4 a core)\n";
+    ctx.common.threads = most;
+}
+
+int OpenOutputs(CliContext& ctx) {
+    const CommonOptions& o = ctx.common;
+    std::vector<const std::string*> paths = {&o.output, &o.xmlFile, &o.xlsxFile};
+    paths.insert(paths.end(), ctx.outputOptions.begin(), ctx.outputOptions.end());
+    for (const std::string* path : paths) {
+        if (int status = ReportWrite(ctx, ctx.outputs.Open(*path)); status != 0) return status;
+    }
+    return 0;
+}
+
+int WriteTextFile(CliContext& ctx, const std::string& path, const std::string& text) {
+    ctx.step = "write " + path;
+    base::OutputFile& file = ctx.outputs.Take(path);
+    base::WriteOutputLineEnds(file.Stream(), text, ctx.common.crlf);
+    return ReportWrite(ctx, file.Status());
+}
+
+int WriteReport(CliContext& ctx, std::string text) {
     if (!ctx.common.output.empty() && ctx.common.output != "-") {
         return WriteTextFile(ctx, ctx.common.output, text);
     }
-    ctx.step = "write the report";
-    base::OutputFile out(ctx.out);
-    base::WriteOutputLineEnds(out.Stream(), text, ctx.common.crlf);
-    return ReportWrite(ctx, out.Commit());
+    ctx.outputs.AddStandardOutput(std::move(text), ctx.common.crlf);
+    return 0;
+}
+
+int CommitOutputs(CliContext& ctx) {
+    ctx.step = "write the outputs";
+    return ReportWrite(ctx, ctx.outputs.Commit(ctx.out));
 }
 
 }  // namespace amplora::cli

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "base/output_file.hpp"
+#include "cli/run_outputs.hpp"
 
 namespace amplora::cli {
 
@@ -37,6 +38,10 @@ struct CliContext {
     std::ostream& err;
     // What the command is doing now, as "not enough memory to ..." names it.
     std::string step = "run the command";
+    // The options naming output files beyond -o, --xml and --xlsx (AddOutputOption).
+    std::vector<const std::string*> outputOptions;
+    // The files the run writes, committed together when it succeeds.
+    RunOutputs outputs;
 };
 
 // Groups of common options, combined with | for AddCommonOptions.
@@ -55,13 +60,30 @@ enum CommonGroup : unsigned {
 // Adds the common options of `groups` to a subcommand.
 void AddCommonOptions(CLI::App& sub, CommonOptions& options, unsigned groups);
 
-// Writes a report text to `-o FILE` or to the output stream, with LF line ends (CR LF with
-// --crlf), whole or not at all (base::OutputFile). Returns 0, or 1 with a one-line message on
-// the error stream when the file or the output stream cannot be written.
-int WriteReport(CliContext& ctx, const std::string& text);
+// An option `name FILE` naming an output file of the run: it is opened with -o, --xml and
+// --xlsx before the work starts (OpenOutputs) and written with them.
+CLI::Option* AddOutputOption(CLI::App& sub, CliContext& ctx, const std::string& name,
+                             std::string& target, const std::string& description);
 
-// Writes `text` to `path` with the report line ends, as WriteReport does; returns 0 or 1.
+// --threads above base::MaxWorkers() runs with that many, after a correction note.
+void CapThreads(CliContext& ctx);
+
+// Opens every output file the parsed options name (RunOutputs::Open), before the work. Returns
+// 0, or 1 with a one-line message naming the first that cannot be written.
+int OpenOutputs(CliContext& ctx);
+
+// Hands a report text to `-o FILE` or to the output stream, with LF line ends (CR LF with
+// --crlf). The run's outputs are written when the subcommand succeeds (CommitOutputs).
+// Returns 0, or 1 with a one-line message when the file cannot be written.
+int WriteReport(CliContext& ctx, std::string text);
+
+// Hands `text` to the output file `path` with the report line ends, as WriteReport does;
+// returns 0 or 1.
 int WriteTextFile(CliContext& ctx, const std::string& path, const std::string& text);
+
+// Writes the run's outputs together (RunOutputs::Commit); returns 0, or 1 with a one-line
+// message, and then no output file was replaced.
+int CommitOutputs(CliContext& ctx);
 
 // 0 for a write that succeeded; else 1, with its one-line message on the error stream.
 int ReportWrite(CliContext& ctx, const base::WriteResult& result);

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "app/design_notes.hpp"
+#include "base/lenient_numbers.hpp"
+#include "cli/number_options.hpp"
 #include "seq/alphabet.hpp"
 #include "settings/option_tags.hpp"
 #include "settings/settings_file.hpp"
@@ -23,12 +25,24 @@ std::pair<std::string, std::string> SplitKeyValue(const std::string& text) {
     return {text.substr(0, equals), text.substr(equals + 1)};
 }
 
-// Why "KEY=VALUE" cannot be read as a settings-file key; empty when it can.
-std::string CheckKeyValue(const std::string& text) {
+// True when the file holds a number for `key`: its value must then be a number.
+bool NumberKey(const std::string& key) {
+    std::string saved = settings::SettingsKeyValue(key, settings::Settings());
+    return !saved.empty() && StrictNumber(saved).empty();
+}
+
+// Why "KEY=VALUE" cannot be read as a settings-file key; empty when it can. The value of a
+// number key is read strictly and rewritten as plain decimal ("LminTm=5.8e1": "LminTm=58").
+std::string CheckKeyValue(std::string& text) {
     if (text.find('=') == std::string::npos) return "expected KEY=VALUE, got \"" + text + "\"";
-    const auto [key, value] = SplitKeyValue(text);
+    auto [key, value] = SplitKeyValue(text);
     settings::Settings scratch;
-    if (settings::ReadSettingsKey(key, value, scratch)) return "";
+    if (settings::ReadSettingsKey(key, value, scratch)) {
+        if (!NumberKey(key)) return "";
+        if (std::string error = StrictNumber(value); !error.empty()) return key + "=" + error;
+        text = key + "=" + value;
+        return "";
+    }
     const auto known = settings::SettingsFileKeys();
     const bool keyKnown = std::any_of(known.begin(), known.end(), [&](const std::string& k) {
         return seq::ToLower(k) == seq::ToLower(key);
@@ -55,8 +69,9 @@ void AddDesignRunOptions(CLI::App& sub, DesignRunOptions& options) {
                    "set one settings-file key for this run, e.g. LminTm=58 (repeatable; keys "
                    "as `amplora settings show` prints them)")
         ->type_name("KEY=VALUE")
-        ->check(CLI::Validator([](std::string& text) { return CheckKeyValue(text); }, "KEY=VALUE",
-                               "settings key"));
+        ->allow_extra_args(false)
+        ->transform(CLI::Validator([](std::string& text) { return CheckKeyValue(text); },
+                                   "KEY=VALUE", "settings key"));
 }
 
 void ApplySettingKeys(CliContext& ctx, const DesignRunOptions& options,
@@ -65,6 +80,12 @@ void ApplySettingKeys(CliContext& ctx, const DesignRunOptions& options,
     for (const std::string& text : options.sets) {
         const auto [key, value] = SplitKeyValue(text);
         settings::ReadSettingsKey(key, value, settings);
+        // A number the file's rules did not take as given: say what is in force.
+        const std::string used = settings::SettingsKeyValue(key, settings);
+        if (NumberKey(key) && base::ParseDecimal(used) != base::ParseDecimal(value)) {
+            ctx.err << "amplora: " << settings::CorrectionNote({"--set " + key, value, used})
+                    << "\n";
+        }
     }
     for (const settings::Correction& correction : settings::ApplyAsOk(settings)) {
         ctx.err << "amplora: " << settings::CorrectionNote(correction) << "\n";

@@ -19,7 +19,9 @@ int ReadPrimerListFile(CliContext& ctx, const std::string& file,
         return 1;
     }
     primers = tools::ParsePrimerList(app::BoxTextFromOwnedBytes(std::move(bytes)));
-    return 0;
+    if (!primers.empty()) return 0;
+    ctx.err << "amplora: " << file << " holds no primers\n";
+    return 1;
 }
 
 }  // namespace amplora::cli

@@ -15,11 +15,16 @@
 namespace amplora::cli {
 namespace {
 
-// Runs a parsed subcommand; running out of memory, or any other failure that reaches this far,
-// ends it with exit status 1 and one line instead of an abort.
+// Runs a parsed subcommand: its output files are opened first, so that a path that cannot be
+// written ends the run before the work, and written together when it succeeds. Running out of
+// memory, or any other failure that reaches this far, ends it with exit status 1 and one line
+// instead of an abort; no output file is then replaced.
 int RunAction(CliContext& ctx, const CommandAction& action) {
     try {
-        return action();
+        CapThreads(ctx);
+        if (int status = OpenOutputs(ctx); status != 0) return status;
+        if (int status = action(); status != 0) return status;
+        return CommitOutputs(ctx);
     } catch (const std::bad_alloc&) {
         ctx.err << "amplora: not enough memory to " << ctx.step << "\n";
     } catch (const std::exception& e) {

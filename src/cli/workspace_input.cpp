@@ -104,4 +104,10 @@ int LoadWorkspace(CliContext& ctx, app::Workspace& ws) {
     return 0;
 }
 
+bool NoSequences(CliContext& ctx, const app::Workspace& ws) {
+    if (ws.Table().Count() > 0) return false;
+    ctx.err << "amplora: no sequences; nothing written\n";
+    return true;
+}
+
 }  // namespace amplora::cli

@@ -11,4 +11,8 @@ namespace amplora::cli {
 // 1 when a file cannot be read, 2 when --example is combined with files (one-line message).
 int LoadWorkspace(CliContext& ctx, app::Workspace& ws);
 
+// True when `ws` holds no sequence to work on, after the one note "amplora: no sequences; nothing
+// written" on the error stream: the subcommand then ends with exit status 0 and writes nothing.
+bool NoSequences(CliContext& ctx, const app::Workspace& ws);
+
 }  // namespace amplora::cli

@@ -26,20 +26,28 @@ std::string Upper(std::string text) {
     return text;
 }
 
+bool FixedTime() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    return epoch != nullptr && *epoch != '\0';
+}
+
 }  // namespace
 
 std::string ProgramTitle() {
     return "Amplora " + Upper(LoginName());
 }
 
+std::time_t ReportTime() {
+    if (!FixedTime()) return std::time(nullptr);
+    return static_cast<std::time_t>(std::strtoll(std::getenv("SOURCE_DATE_EPOCH"), nullptr, 10));
+}
+
 std::string DateTimeStamp() {
     std::tm parts{};
-    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    if (epoch && *epoch) {
-        std::time_t t = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+    const std::time_t t = ReportTime();
+    if (FixedTime()) {
         gmtime_r(&t, &parts);
     } else {
-        std::time_t t = std::time(nullptr);
         localtime_r(&t, &parts);
     }
     char text[32];

@@ -8,6 +8,7 @@
 #include "base/output_file.hpp"
 #include "base/text_encoding.hpp"
 
+#include "report/library_workbook.hpp"
 #include "report/xml_writer.hpp"
 
 namespace amplora::report {
@@ -37,21 +38,19 @@ StreamedSheet::StreamedSheet(const std::string& path, std::string_view sheetName
     // the writer refuses it now, leaving no file behind.
     base::OutputFile& file = state_->file.emplace(path);
     if (base::WriteResult status = file.Status(); !status) throw std::runtime_error(status.message);
-    lxw_workbook_options options = {};
-    options.constant_memory = LXW_TRUE;
-    state_->workbook = workbook_new_opt(file.WritePath().c_str(), &options);
+    state_->workbook = NewLibraryWorkbook(file.WritePath().string(), true);
     if (state_->workbook == nullptr) {
         throw std::runtime_error("Cannot create the spreadsheet " + path);
     }
     state_->sheet = workbook_add_worksheet(state_->workbook, std::string(sheetName).c_str());
     if (state_->sheet == nullptr) {
-        workbook_close(state_->workbook);
+        CloseLibraryWorkbook(state_->workbook);
         throw std::runtime_error("Cannot create the spreadsheet " + path);
     }
 }
 
 StreamedSheet::~StreamedSheet() {
-    if (state_->workbook != nullptr) workbook_close(state_->workbook);
+    if (state_->workbook != nullptr) CloseLibraryWorkbook(state_->workbook);
 }
 
 void StreamedSheet::SetColumnWidth(int first, int last, double width) {
@@ -77,7 +76,7 @@ void StreamedSheet::Number(int row, int column, double value) {
 void StreamedSheet::Close() {
     lxw_workbook* workbook = state_->workbook;
     state_->workbook = nullptr;
-    Check(workbook_close(workbook), state_->path);
+    Check(CloseLibraryWorkbook(workbook), state_->path);
     if (base::WriteResult done = state_->file->Commit(); !done) {
         throw std::runtime_error(done.message);
     }

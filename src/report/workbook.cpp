@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "base/text_encoding.hpp"
+#include "report/library_workbook.hpp"
 #include "report/number_format.hpp"
 #include "report/xml_writer.hpp"
 
@@ -58,7 +59,7 @@ std::string ValidSheetName(std::string_view name) {
 
 struct WorkbookCloser {
     void operator()(lxw_workbook* workbook) const {
-        if (workbook != nullptr) workbook_close(workbook);
+        if (workbook != nullptr) CloseLibraryWorkbook(workbook);
     }
 };
 
@@ -158,14 +159,13 @@ Sheet& Workbook::AddSheet(std::string_view name) {
     return sheets_.emplace_back(unique);
 }
 
-base::WriteResult Workbook::Save(const std::filesystem::path& path) const {
-    base::OutputFile out(path);
+base::WriteResult Workbook::Save(base::OutputFile& out, const std::string& name) const {
     if (base::WriteResult status = out.Status(); !status) return status;
-    const std::string written = out.WritePath().string();
     auto failure = [&](const std::string& reason) {
-        return base::WriteResult::Failure("cannot write " + path.string() + ": " + reason);
+        return base::WriteResult::Failure("cannot write " + name + ": " + reason);
     };
-    std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new(written.c_str()));
+    std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(
+        NewLibraryWorkbook(out.WritePath().string(), false));
     if (!workbook) return failure("the spreadsheet cannot be made");
     try {
         FormatCache formats(workbook.get());
@@ -174,8 +174,14 @@ base::WriteResult Workbook::Save(const std::filesystem::path& path) const {
     } catch (const std::exception& e) {
         return failure(e.what());
     }
-    const lxw_error error = workbook_close(workbook.release());
+    const lxw_error error = CloseLibraryWorkbook(workbook.release());
     if (error != LXW_NO_ERROR) return failure(lxw_strerror(error));
+    return {};
+}
+
+base::WriteResult Workbook::Save(const std::filesystem::path& path) const {
+    base::OutputFile out(path);
+    if (base::WriteResult saved = Save(out, path.string()); !saved) return saved;
     return out.Commit();
 }
 

@@ -70,6 +70,10 @@ class Workbook {
     // cause when the file cannot be written (the earlier file then stays).
     base::WriteResult Save(const std::filesystem::path& path) const;
 
+    // Writes the workbook into `out` (at its WritePath) without committing it, for outputs
+    // committed together; `name` is what a message calls the file.
+    base::WriteResult Save(base::OutputFile& out, const std::string& name) const;
+
   private:
     std::vector<Sheet> sheets_;
 };

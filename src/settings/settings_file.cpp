@@ -281,6 +281,18 @@ bool ReadSettingsKey(std::string_view key, std::string_view value, Settings& set
     return false;
 }
 
+std::string SettingsKeyValue(std::string_view key, const Settings& settings) {
+    const std::string wanted = seq::ToLower(key);
+    for (const std::string& line : SavedLines(settings)) {
+        const std::string_view lineKey = LineKey(line);
+        if (lineKey.empty() || seq::ToLower(lineKey) != wanted) continue;
+        std::string_view value = std::string_view(line).substr(line.find('=') + 1);
+        if (!value.empty() && value.back() == '<') value.remove_suffix(1);
+        return std::string(seq::TrimBlanks(value));
+    }
+    return {};
+}
+
 std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count) {
     return base::ClosestWords(key, SettingsFileKeys(), count);
 }

@@ -30,6 +30,10 @@ std::vector<std::string> SettingsFileKeys();
 // nothing, when `key` is not a key of the file or `value` holds a line break or "=".
 bool ReadSettingsKey(std::string_view key, std::string_view value, Settings& settings);
 
+// The value "Save" writes for `key` (case ignored) with `settings`, without blanks around it;
+// empty when `key` is not a key of the file.
+std::string SettingsKeyValue(std::string_view key, const Settings& settings);
+
 // Up to `count` keys of the settings file closest in spelling to `key`, closest first.
 std::vector<std::string> ClosestSettingsKeys(std::string_view key, size_t count);
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -226,6 +227,39 @@ TEST_F(OutputFileTest, TerminationSignalRemovesTheTemporaryFile) {
         EXPECT_EQ(ReadFile(path), "earlier");
         EXPECT_EQ(Names(), std::vector<std::string>{"signalled.txt"});
     }
+}
+
+TEST_F(OutputFileTest, OutputsCommittedTogetherAreAllWrittenOrNone) {
+    const fs::path first = dir_ / "first.txt";
+    const fs::path second = dir_ / "second.txt";
+    const struct {
+        const char* name;
+        fs::path failing;                   // the output that fails, beside the two files
+        bool lastFails;                     // or the last step before the renames fails
+        std::vector<std::string> expected;  // the two files' texts after the commit
+    } cases[] = {
+        {"all written", {}, false, {"new 1", "new 2"}},
+        {"a device fails", "/dev/full", false, {"earlier 1", "earlier 2"}},
+        {"the standard output fails", {}, true, {"earlier 1", "earlier 2"}},
+    };
+    for (const auto& c : cases) {
+        Earlier(first, "earlier 1", fs::perms::owner_read | fs::perms::owner_write);
+        Earlier(second, "earlier 2", fs::perms::owner_read | fs::perms::owner_write);
+        OutputFile one(first);
+        OutputFile two(second);
+        std::vector<OutputFile*> outputs = {&one, &two};
+        std::optional<OutputFile> failing;
+        if (!c.failing.empty()) outputs.insert(outputs.begin() + 1, &failing.emplace(c.failing));
+        for (OutputFile* out : outputs) out->Stream() << "new " << (out == &one ? 1 : 2);
+        const WriteResult result = CommitTogether(outputs, [&] {
+            return c.lastFails ? WriteResult::Failure("cannot write the standard output")
+                               : WriteResult{};
+        });
+        EXPECT_EQ(static_cast<bool>(result), c.failing.empty() && !c.lastFails) << c.name;
+        EXPECT_EQ(ReadFile(first), c.expected[0]) << c.name;
+        EXPECT_EQ(ReadFile(second), c.expected[1]) << c.name;
+    }
+    EXPECT_EQ(Names(), (std::vector<std::string>{"first.txt", "second.txt"}));
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/parallel_for.hpp"
 #include "cli/number_options.hpp"
 #include "cli/run_cli.hpp"
 
@@ -222,6 +224,239 @@ TEST(Help, VersionAndUnknownSubcommand) {
          "amplora: The following argument was not expected: --no-such-option\n",
          ""},
     });
+}
+
+// A run with output files: the exit status, the whole error stream, and the files that must
+// keep their bytes (each holds "earlier <name>" before the run) or stay absent.
+struct OutputCase {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+    std::vector<std::string> untouched;
+    std::vector<std::string> absent;
+};
+
+class FaultTable : public HostileInput {
+  protected:
+    void SetUp() override {
+        HostileInput::SetUp();
+        Write("empty.fa", "");
+        Write("title_only.fa", ">a title and no letters\n");
+    }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Runs each case with its untouched files written first; "@" in an argument or the
+    // expected error stream stands for the test's folder.
+    void Run(const std::vector<OutputCase>& cases) {
+        auto expand = [this](std::string text) {
+            for (size_t at; (at = text.find('@')) != std::string::npos;) {
+                text.replace(at, 1, dir_.string());
+            }
+            return text;
+        };
+        for (const OutputCase& c : cases) {
+            std::vector<std::string> args;
+            std::string command;
+            for (const std::string& arg : c.args) {
+                args.push_back(expand(arg));
+                command += arg + " ";
+            }
+            for (const std::string& name : c.untouched) Write(name, "earlier " + name);
+            for (const std::string& name : c.absent) fs::remove(dir_ / name);
+            const CliRun r = Amplora(args);
+            EXPECT_EQ(r.status, c.status) << command;
+            EXPECT_EQ(r.err, expand(c.err)) << command;
+            for (const std::string& name : c.untouched) {
+                EXPECT_EQ(Read(name), "earlier " + name) << command << ": " << name;
+            }
+            for (const std::string& name : c.absent) {
+                EXPECT_FALSE(fs::exists(dir_ / name)) << command << ": " << name;
+            }
+            std::vector<std::string> left;
+            for (const auto& entry : fs::directory_iterator(dir_)) {
+                const std::string name = entry.path().filename().string();
+                if (name.find(".tmp") != std::string::npos) left.push_back(name);
+            }
+            EXPECT_TRUE(left.empty()) << command << ": " << left.front();
+        }
+    }
+};
+
+const std::string kFixtures = AMPLORA_SOURCE_DIR "/tests/fixtures/";
+
+TEST_F(FaultTable, AFailingOutputLeavesEveryOtherOutputAsItWas) {
+    const std::string repeats = kFixtures + "repeats_small.fa";
+    const std::string list = kFixtures + "align_list.fa";
+    const std::string queries = kFixtures + "align_queries.fa";
+    Run({
+        {{"repeats", "-q", "-o", "@/r.txt", "--xml", "/dev/full", repeats},
+         1,
+         "amplora: cannot write /dev/full: No space left on device\n",
+         {"r.txt"},
+         {}},
+        {{"repeats", "-q", "-o", "@/r.txt", "--picture", "@/nodir/p.svg", repeats},
+         1,
+         "amplora: cannot write @/nodir/p.svg: the folder @/nodir does not exist\n",
+         {"r.txt"},
+         {"nodir"}},
+        {{"align", "-q", "-o", "@/a.txt", "--uppercase", "@/nodir/u", "--query", queries, list},
+         1,
+         "amplora: cannot write @/nodir/u: the folder @/nodir does not exist\n",
+         {"a.txt"},
+         {}},
+        {{"align", "-q", "-o", "@/a.txt", "--uppercase", "/dev/full", "--query", queries, list},
+         1,
+         "amplora: cannot write /dev/full: No space left on device\n",
+         {"a.txt"},
+         {}},
+        {{"beacon", "--defaults", "-q", "-o", "@/b.txt", "--xml", "@/adir", "--example"},
+         1,
+         "amplora: cannot write @/adir: Is a directory\n",
+         {"b.txt"},
+         {}},
+        {{"design", "--defaults", "-q", "-o", "@/d.txt", "--xml", "@/d.xml", "--xlsx", "/dev/full",
+          "--example"},
+         1,
+         "amplora: cannot write /dev/full: No space left on device\n",
+         {"d.txt", "d.xml"},
+         {}},
+        {{"names", "filter", "x", "--remove", "--remaining", "/dev/full", "-o", "@/n.txt",
+          kFixtures + "names.fa"},
+         1,
+         "amplora: cannot write /dev/full: No space left on device\n",
+         {"n.txt"},
+         {}},
+    });
+}
+
+TEST_F(FaultTable, NoSequencesIsOneNoteAndNothingWritten) {
+    const std::string none = "amplora: no sequences; nothing written\n";
+    const std::string empty = Path("empty.fa");
+    Run({
+        {{"names", "show", "-o", "@/out.txt", empty}, 0, none, {"out.txt"}, {}},
+        {{"seq", "clean", "-o", "@/out.txt", empty}, 0, none, {"out.txt"}, {}},
+        {{"order", "-o", "@/out.txt", empty}, 0, none, {"out.txt"}, {}},
+        {{"cluster", "-o", "@/out.txt", empty}, 0, none, {"out.txt"}, {}},
+        {{"similarity", "-o", "@/out.txt", empty}, 0, none, {"out.txt"}, {}},
+        {{"align", "-o", "@/out.txt", "--query", kFixtures + "align_queries.fa", empty},
+         0,
+         none,
+         {"out.txt"},
+         {}},
+        {{"names", "filter", "x", "--remove", "--remaining", "@/rest.fa", "-o", "@/out.txt", empty},
+         0,
+         none,
+         {"out.txt", "rest.fa"},
+         {}},
+        {{"repeats", "-o", "@/out.txt", "--xml", "@/out.xml", "@/title_only.fa"},
+         0,
+         none,
+         {"out.txt", "out.xml"},
+         {}},
+    });
+}
+
+TEST_F(FaultTable, ValuesOutOfTheirRangeAreRefusedOrCorrectedWithANote) {
+    const std::string oligo = "gatgcgatgcgatgc";
+    const std::string design = kFixtures + "design_small.fa";
+    const std::string list = kFixtures + "cluster_list.fa";
+    const std::string threads = std::to_string(base::MaxWorkers());
+    Run({
+        // Usage errors: one line, exit 2, nothing written.
+        {{"reverse-pcr", "-o", "@/out.txt", "--mismatches", "5", "--example"},
+         2,
+         "amplora: --mismatches: Value 5 not in range 0 to 3\n",
+         {"out.txt"},
+         {}},
+        {{"design", "-o", "@/out.txt", "--defaults", "--set", "LminTm=abc", design},
+         2,
+         "amplora: --set: LminTm=abc is not a number\n",
+         {"out.txt"},
+         {}},
+        {{"design", "-o", "@/out.txt", "--defaults", "--set", "LminTm=nan", design},
+         2,
+         "amplora: --set: LminTm=nan is not a number\n",
+         {"out.txt"},
+         {}},
+        {{"align", "-o", "@/out.txt", "--xlsx", "@/out.xlsx", "--query", list, list},
+         2,
+         "amplora: --xlsx needs --collect REPORT (the search has no spreadsheet)\n",
+         {"out.txt"},
+         {"out.xlsx"}},
+        {{"cluster", "-o", "@/out.txt", "--threads", "-1", list},
+         2,
+         "amplora: --threads: -1 is below 0\n",
+         {"out.txt"},
+         {}},
+        {{"beacon", "--defaults", "-o", "@/out.txt", "--primers", "@/empty.fa", "--example"},
+         1,
+         "amplora: @/empty.fa holds no primers\n",
+         {"out.txt"},
+         {}},
+        // Corrections: the note names the option; the run goes on.
+        {{"tm", "--defaults", "-o", "@/tm.txt", "--mgcl2", "-1", oligo},
+         0,
+         "amplora: --mgcl2: -1 corrected to 1.0\n",
+         {},
+         {}},
+        {{"tm", "--defaults", "-o", "@/tm.txt", "--nh4", "0.5", oligo},
+         0,
+         "amplora: --kcl: 0.05 plus twice --nh4 0.5 corrected to 0.05\n",
+         {},
+         {}},
+        {{"design", "-q", "-o", "@/out.txt", "--defaults", "--set", "LminTm=1e9", design},
+         0,
+         "amplora: --set LminTm: 1000000000 corrected to 55\n",
+         {},
+         {}},
+        {{"cluster", "-q", "-o", "@/out.txt", "--similarity", "0", list},
+         0,
+         "amplora: --similarity runs with 90\n",
+         {},
+         {}},
+        {{"cluster", "-q", "-o", "@/out.txt", "--similarity", "150", list},
+         0,
+         "amplora: --similarity runs with 90\n",
+         {},
+         {}},
+        {{"cluster", "-q", "-o", "@/out.txt", "--threads", "100000", list},
+         0,
+         "amplora: --threads: 100000 corrected to " + threads + " (4 a core)\n",
+         {},
+         {}},
+        {{"beacon", "--defaults", "-q", "-o", "@/out.txt", "--length", "5", "--example"},
+         0,
+         "amplora: --length 5 is read as 20\n",
+         {},
+         {}},
+        {{"reverse-pcr", "-q", "-o", "@/out.txt", "--length", "5", "--example"},
+         0,
+         "amplora: --length 5 is read as 20\n",
+         {},
+         {}},
+    });
+}
+
+TEST_F(FaultTable, SetTakesOneValuePerUse) {
+    const std::string design = kFixtures + "design_small.fa";
+    const CliRun before =
+        Amplora({"design", "--defaults", "-q", "--set", "LminTm=50", "--set", "RminTm=50", design});
+    EXPECT_EQ(before.status, 0) << before.err;
+    EXPECT_EQ(before.err, "");
+    const CliRun after =
+        Amplora({"design", "--defaults", "-q", design, "--set", "LminTm=50", "--set", "RminTm=50"});
+    EXPECT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(before.out, after.out);
 }
 
 }  // namespace

@@ -3,9 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
+#include "support/external_command.hpp"
 #include "support/xlsx_reader.hpp"
 
 namespace amplora::report {
@@ -77,6 +83,40 @@ TEST(Workbook, CellsOutsideTheSheetAreRefused) {
     Sheet sheet("s");
     EXPECT_THROW(sheet.Text(0, 1, "x"), std::out_of_range);
     EXPECT_THROW(sheet.Number(1, 16385, 1.0), std::out_of_range);
+}
+
+TEST(Workbook, AFailedSaveIsOneMessageOfOursAndTheLibraryStaysQuiet) {
+    Workbook book;
+    book.AddSheet("s").Text(1, 1, "x");
+    const auto messages = std::filesystem::temp_directory_path() / "amplora_workbook_stderr.txt";
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    const base::WriteResult result = book.Save("/dev/full");
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    EXPECT_THAT(result.message, ::testing::StartsWith("cannot write /dev/full: "));
+    EXPECT_EQ(std::filesystem::file_size(messages), 0u);
+    std::filesystem::remove(messages);
+}
+
+TEST(Workbook, TheFileIsTheSameOnEveryRunWithSourceDateEpoch) {
+    setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    Workbook book;
+    book.AddSheet("s").Text(1, 1, "x");
+    const auto path = std::filesystem::temp_directory_path() / "amplora_workbook_epoch.xlsx";
+    ASSERT_TRUE(book.Save(path));
+    const auto created = amplora::testing::RunCommand(
+        amplora::testing::PythonProgram() + " -c \"import sys, zipfile; z = zipfile.ZipFile('" +
+        path.string() +
+        "'); print(z.read('docProps/core.xml').decode().split('dcterms:created')[1]); "
+        "print(sorted(set(i.date_time for i in z.infolist())))\"");
+    std::filesystem::remove(path);
+    ASSERT_EQ(created.status, 0) << created.text;
+    EXPECT_THAT(created.text, HasSubstr(">2023-11-14T22:13:20Z<"));
 }
 
 }  // namespace
