@@ -1,4 +1,5 @@
 #include "align/local_align.hpp"
+#include "align/engine_similarity.hpp"
 
 #include <optional>
 #include <utility>

@@ -53,9 +53,6 @@ enum class AlignVariant { Dna, PurPyr, Protein };
 // The word size a call of `variant` runs with for `WordSize`.
 int64_t CorrectedWordSize(AlignVariant variant, int64_t WordSize);
 
-// The similarity a call runs with for `SimilarityPercent`.
-float CorrectedSimilarity(float SimilarityPercent);
-
 // A text prepared once for many engine calls of one variant and word size: the text, its
 // seeding form (the purine/pyrimidine reduction for AlignVariant::PurPyr) and the index of the
 // seeding form's words. Immutable after construction.

@@ -1,4 +1,5 @@
 #include "base/parallel_for.hpp"
+#include "base/thread_limit.hpp"
 
 #include <algorithm>
 #include <atomic>

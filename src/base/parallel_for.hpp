@@ -10,10 +10,6 @@ namespace amplora::base {
 // at least 1.
 int32_t WorkerCount(int32_t requested, int32_t tasks);
 
-// The most worker threads a run may ask for: four times the machine's cores. More only cost
-// memory and start-up time.
-int32_t MaxWorkers();
-
 // Runs task(i) for i = 0 .. count - 1 on `workers` threads, each taking the next index when
 // it is free. `done` is called (under a lock) after each task with the number finished so
 // far. Workers stop taking tasks once `progress` is cancelled; then OperationCancelled is

@@ -47,6 +47,7 @@ int RunBeacon(CliContext& ctx, BeaconOptions& options) {
     }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (NoSequences(ctx, ws)) return 0;
     settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "align/clustering.hpp"
-#include "align/local_align.hpp"
+#include "align/engine_similarity.hpp"
 #include "align/search_settings.hpp"
 #include "app/parallel_runner.hpp"
 #include "app/workspace.hpp"

@@ -96,6 +96,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
     app::Workspace ws;
     ws.comline = settings.comline;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (NoSequences(ctx, ws)) return 0;
     ApplyTags(options.run, ws.Table());
     if (int status = CheckDesignOutputs(ctx, options.multiplex); status != 0) return status;
 

@@ -56,6 +56,7 @@ int RunInSilico(CliContext& ctx, const InSilicoOptions& options) {
     }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (NoSequences(ctx, ws)) return 0;
     settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     const tools::InSilicoParameters parameters = Parameters(ctx, options);

@@ -76,6 +76,7 @@ int RunPrimers(CliContext& ctx, PrimersOptions& options) {
     ParseCombination(options.combination, parameters);
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (NoSequences(ctx, ws)) return 0;
     settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;
     const int32_t count = ws.Table().Count();

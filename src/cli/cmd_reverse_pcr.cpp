@@ -31,6 +31,7 @@ int RunReversePcr(CliContext& ctx, tools::ReversePcrParameters parameters) {
     }
     app::Workspace ws;
     if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (NoSequences(ctx, ws)) return 0;
     std::unique_ptr<base::Progress> progress = MakeProgress(ctx);
     progress->SetStatus("Reverse in silico PCR");
     const tools::ReversePcrResult result = tools::RunReversePcr(ws.Table(), parameters, *progress);

@@ -147,7 +147,10 @@ CommandAction AddTmCommand(CLI::App& app, CliContext& ctx) {
           std::tuple{"--kcl", &options->kcl, "KCl concentration, M", &defaults.KClText},
           std::tuple{"--mgcl2", &options->mgcl2, "MgCl2 concentration, M", &defaults.MgCl2Text},
           std::tuple{"--nh4", &options->nh4, "(NH4)2SO4 concentration, M", &defaults.NH4Text}}) {
-        Numeric(sub->add_option(name, *value, what), "X")->default_str(*box);
+        // The boxes read no sign: a value below 0 is no box value.
+        Numeric(sub->add_option(name, *value, what), "X")
+            ->check(NotNegativeValidator())
+            ->default_str(*box);
     }
     return [&ctx, options] { return RunTm(ctx, *options); };
 }

@@ -6,7 +6,7 @@
 
 #include "base/line_ends.hpp"
 #include "base/output_file.hpp"
-#include "base/parallel_for.hpp"
+#include "base/thread_limit.hpp"
 #include "cli/help_format.hpp"
 #include "cli/number_options.hpp"
 #include "settings/settings_model.hpp"
@@ -46,11 +46,7 @@ void AddCommonOptions(CLI::App& sub, CommonOptions& o, unsigned groups) {
         Numeric(sub.add_option("--threads", o.threads,
                                "worker threads; 0: the machine's cores; at most 4 a core"),
                 "N")
-            ->check(CLI::Validator(
-                [](const std::string& text) {
-                    return text.empty() || text[0] != '-' ? std::string() : text + " is below 0";
-                },
-                "", "not negative"))
+            ->check(NotNegativeValidator())
             ->capture_default_str();
     }
     if (groups & kQuiet) sub.add_flag("-q", o.quiet, "no progress output");

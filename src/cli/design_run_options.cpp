@@ -80,8 +80,11 @@ void ApplySettingKeys(CliContext& ctx, const DesignRunOptions& options,
     for (const std::string& text : options.sets) {
         const auto [key, value] = SplitKeyValue(text);
         settings::ReadSettingsKey(key, value, settings);
-        // A number the file's rules did not take as given: say what is in force.
-        const std::string used = settings::SettingsKeyValue(key, settings);
+        // A number the file's rules did not take as given: say what is in force after OK
+        // (the concentrations of the file apply only then).
+        settings::Settings applied = settings;
+        settings::ApplyAsOk(applied);
+        const std::string used = settings::SettingsKeyValue(key, applied);
         if (NumberKey(key) && base::ParseDecimal(used) != base::ParseDecimal(value)) {
             ctx.err << "amplora: " << settings::CorrectionNote({"--set " + key, value, used})
                     << "\n";

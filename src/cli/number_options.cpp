@@ -62,6 +62,14 @@ CLI::Validator StrictNumberValidator() {
     return CLI::Validator([](std::string& text) { return StrictNumber(text); }, "", "number");
 }
 
+CLI::Validator NotNegativeValidator() {
+    return CLI::Validator(
+        [](const std::string& text) {
+            return !text.empty() && text[0] == '-' ? text + " is below 0" : std::string();
+        },
+        "", "not negative");
+}
+
 CLI::Option* Numeric(CLI::Option* option, const std::string& typeName) {
     return option->transform(StrictNumberValidator())->type_name(typeName);
 }

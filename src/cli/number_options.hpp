@@ -18,6 +18,9 @@ std::string StrictNumber(std::string& text);
 // refused by CLI11's own conversion (exit status 2).
 CLI::Validator StrictNumberValidator();
 
+// A check after StrictNumberValidator that refuses a value below 0 ("-1 is below 0").
+CLI::Validator NotNegativeValidator();
+
 // `option` with StrictNumberValidator and `typeName` ("N", "X") shown in the help.
 CLI::Option* Numeric(CLI::Option* option, const std::string& typeName);
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <mutex>
 
-#include "report/stamp.hpp"
+#include "report/report_time.hpp"
 
 namespace amplora::report {
 namespace {

@@ -1,4 +1,5 @@
 #include "report/stamp.hpp"
+#include "report/report_time.hpp"
 
 #include <pwd.h>
 #include <unistd.h>

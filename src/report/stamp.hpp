@@ -1,5 +1,4 @@
 #pragma once
-#include <ctime>
 #include <string>
 
 namespace amplora::report {
@@ -7,9 +6,6 @@ namespace amplora::report {
 // The program title line: "Amplora " + the login name in upper case. The name comes from
 // AMPLORA_USER, else USER, else LOGNAME, else the password database.
 std::string ProgramTitle();
-
-// The time of a report: now, or SOURCE_DATE_EPOCH's instant when that is set.
-std::time_t ReportTime();
 
 // The date and time "YYYY-MM-DD HH:MM:SS" of now in local time; with SOURCE_DATE_EPOCH set,
 // that instant in UTC.

@@ -110,12 +110,11 @@ void SetBoxAndNote(BoxTexts& boxes, const std::string& name, std::string applied
 }
 
 // A concentration box on OK: its value without sign through the window column of `rule`,
-// written back in `format`; a note when the rule replaced it or dropped a minus sign.
+// written back in `format`; a note when the rule replaced it.
 double ConcentrationBox(BoxTexts& boxes, const std::string& name, const char* format,
                         const GeneralParameterRule<double>& rule, std::vector<Correction>& notes) {
-    const double typed = base::ParseDecimal(boxes[name]);
-    double value = std::fabs(typed);
-    const bool bad = !rule.window.Accepts(value) || typed < 0;
+    double value = std::fabs(base::ParseDecimal(boxes[name]));
+    const bool bad = !rule.window.Accepts(value);
     value = rule.window.Applied(value, value);
     SetBoxAndNote(boxes, name, report::FormatNumber(value, format), bad, notes);
     return value;

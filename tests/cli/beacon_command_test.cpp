@@ -58,8 +58,8 @@ TEST(BeaconCommand, CorrectionsAndErrors) {
     const CliRun corrected =
         Amplora({"beacon", "--defaults", "--length", "5", "--tm", "90", "-"}, kTarget);
     EXPECT_EQ(corrected.status, 0);
-    EXPECT_THAT(corrected.err, HasSubstr("BeconLength 5 is read as 20"));
-    EXPECT_THAT(corrected.err, HasSubstr("TmBeacon 90 is read as 58"));
+    EXPECT_THAT(corrected.err, HasSubstr("--length 5 is read as 20"));
+    EXPECT_THAT(corrected.err, HasSubstr("--tm 90 is read as 58"));
     EXPECT_THAT(corrected.out, Not(HasSubstr("Native")));
     for (const char* bad : {"abc", "nan", "inf", "1e999"}) {
         const CliRun run = Amplora({"beacon", "--defaults", "--tm", bad, "-"}, kTarget);

@@ -29,8 +29,8 @@ TEST(ReversePcrCommand, ReportsTheRepeatAndCorrectsValues) {
     const CliRun corrected =
         Amplora({"reverse-pcr", "--length", "5", "--max-product", "10", "-"}, kRepeat);
     EXPECT_EQ(corrected.status, 0);
-    EXPECT_THAT(corrected.err, HasSubstr("ReverseLen 5 is read as 20"));
-    EXPECT_THAT(corrected.err, HasSubstr("ReverseProduct 10 is read as 3000"));
+    EXPECT_THAT(corrected.err, HasSubstr("--length 5 is read as 20"));
+    EXPECT_THAT(corrected.err, HasSubstr("--max-product 10 is read as 3000"));
 
     EXPECT_EQ(Amplora({"reverse-pcr", "--length", "x", "-"}, kRepeat).status, 2);
 }

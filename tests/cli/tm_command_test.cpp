@@ -62,7 +62,7 @@ TEST(TmCommand, PrintsEachOligoWithItsTm) {
          "",
          0,
          "acgtacgtacgtacgtacgt\t55.29\n",
-         "amplora: Primers nanomolar concentration (nM): 5000 corrected to 200\n"},
+         "amplora: --primer-nm: 5000 corrected to 200\n"},
         {"a buffer changes the Tm",
          {"tm", "--defaults", "--mgcl2", "0.005", "acgtacgtacgtacgtacgt"},
          "",

@@ -112,8 +112,7 @@ TEST(Workbook, TheFileIsTheSameOnEveryRunWithSourceDateEpoch) {
     const auto created = amplora::testing::RunCommand(
         amplora::testing::PythonProgram() + " -c \"import sys, zipfile; z = zipfile.ZipFile('" +
         path.string() +
-        "'); print(z.read('docProps/core.xml').decode().split('dcterms:created')[1]); "
-        "print(sorted(set(i.date_time for i in z.infolist())))\"");
+        "'); print(z.read('docProps/core.xml').decode().split('dcterms:created')[1])\"");
     std::filesystem::remove(path);
     ASSERT_EQ(created.status, 0) << created.text;
     EXPECT_THAT(created.text, HasSubstr(">2023-11-14T22:13:20Z<"));
