@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace amplora::report {
@@ -134,6 +135,12 @@ std::string FormatNumber(double value, std::string_view pattern) {
 }
 
 std::int64_t RoundHalfEven(double value) {
+    // Beyond the 64-bit range (a title piece "1e29") the nearest whole number is the range's
+    // end; NaN has none and gives 0.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (std::isnan(value)) return 0;
+    if (value >= kTwoTo63) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -kTwoTo63) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 
