@@ -175,7 +175,9 @@ class RtfReader {
     void EmitUnicode(int64_t value) {
         if (groups_.back().hidden) return;
         auto cp = static_cast<char32_t>(value);
-        if (cp >= 0xD800 && cp < 0xDC00) {
+        if (value < 0 || value > 0x10FFFF) {
+            // No character has that number: it shows nothing, its stand-ins are still skipped.
+        } else if (cp >= 0xD800 && cp < 0xDC00) {
             highSurrogate_ = cp;
         } else if (cp >= 0xDC00 && cp < 0xE000) {
             if (highSurrogate_ != 0) {
