@@ -1,39 +1,48 @@
 #include "app/load_input.hpp"
 
-#include <filesystem>
 #include <sstream>
 
 #include "app/read_bytes.hpp"
 #include "app/rtf_text.hpp"
+#include "base/binary_text.hpp"
 
 namespace amplora::app {
 namespace {
 
-// Enough of a file's start to tell RTF: "{\rtf" after blanks and line breaks.
-constexpr std::streamsize kHeadBytes = 256;
-
-bool StartsAsRtf(std::istream& file) {
-    std::string head(static_cast<size_t>(kHeadBytes), '\0');
-    file.read(head.data(), kHeadBytes);
-    head.resize(static_cast<size_t>(file.gcount()));
-    file.clear();
-    file.seekg(0);
-    return LooksLikeRtf(head);
+// `text` checked by its first block: refused when it is no text, read whole as plain text
+// when it is RTF.
+std::unique_ptr<base::DecodedInput> CheckedText(std::unique_ptr<base::DecodedInput> text,
+                                                const std::string& name, std::string& error) {
+    const std::string_view head = text->Head();
+    if (text->bad()) {
+        error = StreamError(*text, name);
+        return nullptr;
+    }
+    if (base::LooksLikeBinary(head)) {
+        error = name + " is not a sequence text file";
+        return nullptr;
+    }
+    if (!LooksLikeRtf(head)) return text;
+    std::string bytes;
+    if (!ReadAllBytes(*text, bytes)) {
+        error = StreamError(*text, name);
+        return nullptr;
+    }
+    return std::make_unique<base::DecodedInput>(
+        std::make_unique<std::istringstream>(RtfToText(bytes)));
 }
 
 }  // namespace
 
-std::unique_ptr<std::istream> OpenLoadInput(const std::string& path, std::string& error) {
-    std::unique_ptr<std::istream> file = OpenInputStream(path, error);
+std::unique_ptr<base::DecodedInput> OpenLoadInput(const std::string& path, std::string& error) {
+    std::unique_ptr<base::DecodedInput> file = OpenInputStream(path, error);
     if (!file) return nullptr;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || !StartsAsRtf(*file)) return file;
-    std::string bytes;
-    if (!ReadAllBytes(*file, bytes)) {
-        error = "cannot read " + path + ": read error";
-        return nullptr;
-    }
-    return std::make_unique<std::istringstream>(RtfToText(bytes));
+    return CheckedText(std::move(file), path, error);
+}
+
+std::unique_ptr<base::DecodedInput> OpenLoadStream(std::istream& in, const std::string& name,
+                                                   std::string& error) {
+    return CheckedText(std::make_unique<base::DecodedInput>(in), name, error);
 }
 
 }  // namespace amplora::app

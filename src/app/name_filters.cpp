@@ -300,6 +300,7 @@ NameFilterResult RunNameFilter(const SequenceTable& table, seq::MoleculeType typ
         result.RebuiltBox.reserve(size);
         for (int32_t i = 1; i <= table.Count(); ++i) {
             if (run.Removed(i)) continue;
+            result.Kept.push_back(i);
             result.Remaining.Append(table[i]);
             result.RebuiltBox += " \r\n";
             result.RebuiltBox += table[i].Title;

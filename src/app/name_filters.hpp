@@ -59,6 +59,8 @@ struct NameFilterResult {
     int32_t Removed = 0;
     // With `RemoveItem`: the records left (those whose sequence is not empty), in list order.
     seq::SequenceTable Remaining;
+    // With `RemoveItem`: the indices (1-based) of the remaining records in the searched table.
+    std::vector<int32_t> Kept;
     // With `RemoveItem`: the rebuilt sequence box, " \r\n" + `Title` + sequence per remaining
     // record.
     std::string RebuiltBox;

@@ -10,6 +10,7 @@
 #include <istream>
 #include <sstream>
 
+#include "base/binary_text.hpp"
 #include "base/input_file.hpp"
 
 namespace amplora::app {
@@ -78,6 +79,31 @@ bool ReadAllBytes(std::istream& in, std::string& bytes) {
     return true;
 }
 
+bool DecodeInputBytes(std::string& bytes, const std::string& name, std::string& error) {
+    if (base::CompressionOf(bytes) != base::Compression::kNone) {
+        std::istringstream compressed(std::move(bytes));
+        base::DecodedInput text(compressed);
+        if (!ReadAllBytes(text, bytes)) {
+            error = StreamError(text, name);
+            return false;
+        }
+    }
+    if (base::LooksLikeBinary(bytes)) {
+        error = name + " is not a sequence text file";
+        return false;
+    }
+    return true;
+}
+
+bool ReadInputBytes(std::istream& in, const std::string& name, std::string& bytes,
+                    std::string& error) {
+    if (!ReadAllBytes(in, bytes)) {
+        error = "cannot read " + name;
+        return false;
+    }
+    return DecodeInputBytes(bytes, name, error);
+}
+
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
     if (std::string problem = base::InputFileProblem(path); !problem.empty()) {
         error = "cannot read " + path + ": " + problem;
@@ -85,25 +111,31 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
     }
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored)) {
-        return base::ReadInputFile(path, bytes, error);
+        return base::ReadInputFile(path, bytes, error) && DecodeInputBytes(bytes, path, error);
     }
     std::ifstream file(path, std::ios::binary);
     if (!file || !ReadAllBytes(file, bytes)) {
         error = "cannot read " + path + ": " + std::strerror(errno);
         return false;
     }
-    return true;
+    return DecodeInputBytes(bytes, path, error);
 }
 
-std::unique_ptr<std::istream> OpenInputStream(const std::string& path, std::string& error) {
+std::unique_ptr<base::DecodedInput> OpenInputStream(const std::string& path, std::string& error) {
     std::error_code ignored;
     if (base::InputFileProblem(path).empty() && std::filesystem::is_regular_file(path, ignored)) {
         auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-        if (*file) return file;
+        if (*file) return std::make_unique<base::DecodedInput>(std::move(file));
     }
     std::string bytes;
-    if (!ReadFileBytes(path, bytes, error)) return nullptr;
-    return std::make_unique<std::istringstream>(std::move(bytes));
+    if (!base::ReadInputFile(path, bytes, error)) return nullptr;
+    return std::make_unique<base::DecodedInput>(
+        std::make_unique<std::istringstream>(std::move(bytes)));
+}
+
+std::string StreamError(const base::DecodedInput& in, const std::string& name) {
+    const std::string& problem = in.Problem();
+    return "cannot read " + name + ": " + (problem.empty() ? "read error" : problem);
 }
 
 }  // namespace amplora::app

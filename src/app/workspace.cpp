@@ -11,6 +11,7 @@
 #include "base/text_encoding.hpp"
 #include "seq/alphabet.hpp"
 #include "seq/fasta_stream.hpp"
+#include "seq/protein_check.hpp"
 #include "seq/read_sequences.hpp"
 #include "seq/read_support.hpp"
 
@@ -123,7 +124,9 @@ bool Workspace::InterpretStream(std::istream& in) {
 }
 
 void Workspace::Describe(int32_t count) {
-    ShowLeftOut();
+    looksLikeProtein_ =
+        count > 0 && moleculeType_ == seq::MoleculeType::DnaRna && seq::LooksLikeProtein(table_);
+    ShowNotes();
     if (count == 0) return;
     if (seq::IsAlignmentFormat(format_)) {
         DescribeAlignment(table_, moleculeType_, status_);
@@ -132,15 +135,18 @@ void Workspace::Describe(int32_t count) {
     }
 }
 
-void Workspace::ShowLeftOut() {
+void Workspace::ShowNotes() {
     if (table_.LeftOut() > 0) {
         status_.Panel3 = std::to_string(table_.LeftOut()) +
                          " sequences left out: the sequence table holds at most " +
                          std::to_string(table_.Capacity());
-        leftOutShown_ = true;
-    } else if (leftOutShown_) {
+        noteShown_ = true;
+    } else if (looksLikeProtein_) {
+        status_.Panel3 = kProteinNote;
+        noteShown_ = true;
+    } else if (noteShown_) {
         status_.Panel3.clear();
-        leftOutShown_ = false;
+        noteShown_ = false;
     }
 }
 
@@ -174,15 +180,19 @@ void Workspace::LoadToMemory(const std::vector<std::istream*>& inputs) {
         status_.Panel1 =
             std::to_string(table_.Count()) + " : " + std::to_string(loader.TotalLength()) + "bp";
     }
-    ShowLeftOut();
+    looksLikeProtein_ = moleculeType_ == seq::MoleculeType::DnaRna && seq::LooksLikeProtein(table_);
+    ShowNotes();
 }
 
 bool Workspace::LoadToMemoryFile(const std::string& path, std::string& error) {
-    std::unique_ptr<std::istream> input = OpenLoadInput(path, error);
+    std::unique_ptr<base::DecodedInput> input = OpenLoadInput(path, error);
     if (!input) return false;
     LoadToMemory({input.get()});
     if (input->bad()) {
-        error = "cannot read " + path + ": read error";
+        // A cut file gives no table rather than a shortened one.
+        error = StreamError(*input, path);
+        table_.Clear();
+        status_.Panel1.clear();
         return false;
     }
     return true;
@@ -199,7 +209,8 @@ void Workspace::ClearSequence() {
     status_.Panel1.clear();
     status_.Panel3.clear();
     status_.SecondPanel2.clear();  // the file path: the box no longer holds that file
-    leftOutShown_ = false;
+    noteShown_ = false;
+    looksLikeProtein_ = false;
     moleculeType_ = seq::MoleculeType::DnaRna;
     hintText_ = kDnaHint;
     EditOrNot = 1;

@@ -14,6 +14,11 @@ namespace amplora::app {
 inline constexpr std::string_view kF12Hint =
     "Press F12 for activation or deactivation interpretation loading sequence";
 
+// The note on a text read as DNA & RNA that looks like protein.
+inline constexpr std::string_view kProteinNote =
+    "the sequences look like protein (most of their letters are no nucleotide letters) but are "
+    "read as DNA & RNA";
+
 // Hint label texts for the two molecule types.
 inline constexpr std::string_view kDnaHint =
     "(Universal degenerate code: M=(A/C) R=(A/G) W=(A/T) S=(G/C) Y=(C/T) K=(G/T) V=(A/G/C) "
@@ -39,8 +44,11 @@ class Workspace {
     // The sequence table filled by the last interpretation or "Load to Memory".
     const seq::SequenceTable& Table() const { return table_; }
     seq::SequenceTable& Table() { return table_; }
-    // The format code (0..5) of the box text at the last interpretation.
+    // The format code (0..6) of the box text at the last interpretation.
     int32_t Format() const { return format_; }
+    // True when the table was read as DNA & RNA from a text that looks like protein
+    // (seq::LooksLikeProtein); status panel 3 then says so with kProteinNote.
+    bool LooksLikeProtein() const { return looksLikeProtein_; }
 
     // The molecule type (`ListDNA`). Choosing one sets the hint label and re-runs the
     // interpretation.
@@ -73,8 +81,9 @@ class Workspace {
     // "Load to Memory": reads the streams, one after the other, with the line reader straight
     // into the table (no alphabet reduction; the box is emptied and stays out of play).
     void LoadToMemory(const std::vector<std::istream*>& inputs);
-    // The same for one file; an RTF document is read as its plain text. False with `error` set
-    // when the file cannot be read.
+    // The same for one file; a compressed file is read decompressed, an RTF document as its
+    // plain text. False with `error` set, and the table empty, when the file cannot be read
+    // whole or holds no text (OpenLoadInput).
     [[nodiscard]] bool LoadToMemoryFile(const std::string& path, std::string& error);
 
     // "Example": puts the built-in example sequence into the box.
@@ -96,7 +105,8 @@ class Workspace {
     // The status after `count` records were read into the table, which the interpretation
     // then reduces to the molecule type's alphabet.
     void Describe(int32_t count);
-    void ShowLeftOut();
+    // Status panel 3: the records left out, else the protein note, else nothing.
+    void ShowNotes();
 
     std::string boxText_;
     seq::SequenceTable table_;
@@ -104,7 +114,8 @@ class Workspace {
     seq::MoleculeType moleculeType_ = seq::MoleculeType::DnaRna;
     std::string hintText_;
     StatusTexts status_;
-    bool leftOutShown_ = false;
+    bool looksLikeProtein_ = false;
+    bool noteShown_ = false;  // panel 3 holds a note of ShowNotes
 };
 
 // The text a sequence file puts into the sequence box: RTF read as plain text, any encoding

@@ -95,7 +95,7 @@ int RunDesign(CliContext& ctx, const DesignOptions& options) {
     ApplySettingKeys(ctx, options.run, settings);
     app::Workspace ws;
     ws.comline = settings.comline;
-    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (int status = LoadWorkspace(ctx, ws, SequenceUse::kNucleotides); status != 0) return status;
     if (NoSequences(ctx, ws)) return 0;
     ApplyTags(options.run, ws.Table());
     if (int status = CheckDesignOutputs(ctx, options.multiplex); status != 0) return status;

@@ -55,7 +55,7 @@ int RunInSilico(CliContext& ctx, const InSilicoOptions& options) {
         return status;
     }
     app::Workspace ws;
-    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (int status = LoadWorkspace(ctx, ws, SequenceUse::kNucleotides); status != 0) return status;
     if (NoSequences(ctx, ws)) return 0;
     settings::Settings settings;
     if (int status = LoadSettings(ctx, settings); status != 0) return status;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/name_filters.hpp"
+#include "app/records_as_read.hpp"
 #include "app/sequence_names.hpp"
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
@@ -32,14 +33,19 @@ int RunFilter(CliContext& ctx, FilterOptions& options) {
     }
     if (!app::HasWork(request)) return 0;
     app::Workspace ws;
-    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (int status = LoadWorkspace(ctx, ws, SequenceUse::kAsRead); status != 0) return status;
     if (NoSequences(ctx, ws)) return 0;
     report::ReportOptions reportOptions;
     reportOptions.ShowInfo = ctx.common.info;
     const app::NameFilterResult result = app::RunNameFilter(ws.Table(), ws.MoleculeType(), request,
                                                             reportOptions, *MakeProgress(ctx));
     if (!options.remaining.empty()) {
-        if (int status = WriteTextFile(ctx, options.remaining, result.RebuiltBox); status != 0) {
+        // The records left, as FASTA with their titles and letters as they were read.
+        const std::vector<app::RecordAsRead> records =
+            app::RecordsAsRead(ws.Table(), ws.BoxText(), ws.Format(), ws.MoleculeType());
+        std::vector<app::RecordAsRead> kept;
+        for (int32_t i : result.Kept) kept.push_back(records[static_cast<size_t>(i) - 1]);
+        if (int status = WriteTextFile(ctx, options.remaining, app::FastaText(kept)); status != 0) {
             return status;
         }
     }
@@ -49,7 +55,8 @@ int RunFilter(CliContext& ctx, FilterOptions& options) {
 void AddFilterOptions(CLI::App& sub, CliContext& ctx, FilterOptions& options) {
     sub.add_flag("--remove", options.request.RemoveItem, "remove every sequence found");
     AddOutputOption(sub, ctx, "--remaining", options.remaining,
-                    "with --remove: write the rebuilt sequence box text to FILE");
+                    "with --remove: write the remaining records to FILE as FASTA, their titles "
+                    "and letters as read");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "cli/commands.hpp"
 #include "cli/dimer_limit_notes.hpp"
 #include "cli/number_options.hpp"
+#include "cli/oligo_letters.hpp"
 #include "cli/settings_input.hpp"
 #include "tools/two_oligo_check.hpp"
 
@@ -38,8 +39,13 @@ CommandAction AddOligoCommand(CLI::App& app, CliContext& ctx) {
         "oligo", "the two-oligo check: properties, self-dimers, cross-dimer and annealing Ta");
     AddCommonOptions(*sub, ctx.common, kSettings | kOutput);
     auto options = std::make_shared<OligoOptions>();
-    sub->add_option("OLIGO1", options->oligo1, "first oligo")->type_name("")->required();
-    sub->add_option("OLIGO2", options->oligo2, "second oligo")->type_name("");
+    sub->add_option("OLIGO1", options->oligo1, "first oligo")
+        ->type_name("")
+        ->required()
+        ->check(OligoLetters());
+    sub->add_option("OLIGO2", options->oligo2, "second oligo")
+        ->type_name("")
+        ->check(OligoLetters());
     AddDimerOptions(*sub, options->parameters.OligosSimilar, options->parameters.Oligos3End,
                     options->parameters.OligosInternal);
     return [&ctx, options] { return RunOligo(ctx, *options); };

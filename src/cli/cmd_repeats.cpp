@@ -108,7 +108,7 @@ int RunRepeats(CliContext& ctx, RepeatsOptions& options) {
         settings.RepeatsCheck = true;
     }
     app::Workspace ws;
-    if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+    if (int status = LoadWorkspace(ctx, ws, SequenceUse::kNucleotides); status != 0) return status;
     if (NoSequences(ctx, ws)) return 0;
     std::vector<std::string> notes = repeats::CorrectRepeatBoxes(settings);
     repeats::InForce(settings, &notes);

@@ -120,7 +120,8 @@ int RunRestrict(CliContext& ctx, RestrictOptions& options) {
     }
     try {
         app::Workspace ws;
-        if (int status = LoadWorkspace(ctx, ws); status != 0) return status;
+        if (int status = LoadWorkspace(ctx, ws, SequenceUse::kNucleotides); status != 0)
+            return status;
         if (ws.Table().Count() == 0) {
             ctx.err << "amplora: no sequences; nothing written\n";
             return 0;

@@ -10,8 +10,10 @@
 #include "cli/box_options.hpp"
 #include "cli/commands.hpp"
 #include "cli/number_options.hpp"
+#include "cli/oligo_letters.hpp"
 #include "cli/settings_input.hpp"
 #include "oligo/melting_temperature.hpp"
+#include "oligo/tm_models.hpp"
 #include "seq/alphabet.hpp"
 #include "settings/settings_model.hpp"
 
@@ -129,7 +131,7 @@ CommandAction AddTmCommand(CLI::App& app, CliContext& ctx) {
                                    "when none is given)");
     AddCommonOptions(*sub, ctx.common, kSettings | kOutput);
     auto options = std::make_shared<TmOptions>();
-    sub->add_option("OLIGO", options->oligos, "oligos")->type_name("");
+    sub->add_option("OLIGO", options->oligos, "oligos")->type_name("")->check(OligoLetters());
     const std::string models = fmt::format("0..{}", oligo::kModelCount - 1);
     Numeric(sub->add_option("--model", options->model,
                             fmt::format("Tm model {} ({}..255 count as {}; default from the "
@@ -152,6 +154,11 @@ CommandAction AddTmCommand(CLI::App& app, CliContext& ctx) {
             ->check(NotNegativeValidator())
             ->default_str(*box);
     }
+    std::string footer = "Tm models (--model):";
+    for (int model = 0; model < oligo::kModelCount; ++model) {
+        footer += fmt::format("\n  {}  {}", model, oligo::kModelCaptions[model]);
+    }
+    sub->footer(footer);
     return [&ctx, options] { return RunTm(ctx, *options); };
 }
 

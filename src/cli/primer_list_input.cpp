@@ -11,9 +11,9 @@ namespace amplora::cli {
 int ReadPrimerListFile(CliContext& ctx, const std::string& file,
                        std::vector<tools::ListedPrimer>& primers) {
     std::string bytes;
-    std::string error = "cannot read the standard input";
-    const bool ok =
-        file == "-" ? app::ReadAllBytes(ctx.in, bytes) : app::ReadFileBytes(file, bytes, error);
+    std::string error;
+    const bool ok = file == "-" ? app::ReadInputBytes(ctx.in, app::kStandardInput, bytes, error)
+                                : app::ReadFileBytes(file, bytes, error);
     if (!ok) {
         ctx.err << "amplora: " << error << "\n";
         return 1;

@@ -1,13 +1,13 @@
 #include "cli/workspace_input.hpp"
 
 #include <filesystem>
-#include <fstream>
 #include <istream>
 #include <memory>
 #include <ostream>
 
 #include "app/load_input.hpp"
 #include "app/read_bytes.hpp"
+#include "base/binary_text.hpp"
 
 namespace amplora::cli {
 namespace {
@@ -20,9 +20,10 @@ bool IsStdin(const std::string& file) {
 bool ReadBoxText(CliContext& ctx, const std::vector<std::string>& files, std::string& box) {
     for (size_t i = 0; i < files.size(); ++i) {
         std::string bytes;
-        std::string error = "cannot read the standard input";
-        const bool ok = IsStdin(files[i]) ? app::ReadAllBytes(ctx.in, bytes)
-                                          : app::ReadFileBytes(files[i], bytes, error);
+        std::string error;
+        const bool ok = IsStdin(files[i])
+                            ? app::ReadInputBytes(ctx.in, app::kStandardInput, bytes, error)
+                            : app::ReadFileBytes(files[i], bytes, error);
         if (!ok) {
             ctx.err << "amplora: " << error << "\n";
             return false;
@@ -41,25 +42,25 @@ bool ReadBoxText(CliContext& ctx, const std::vector<std::string>& files, std::st
 // A single regular file whose text qualifies is interpreted as it is read, its text never held
 // whole (app::Workspace::InterpretStream); false when the box must read it.
 bool InterpretAsRead(CliContext& ctx, const std::vector<std::string>& files, app::Workspace& ws) {
-    std::error_code error;
-    if (files.size() != 1 || !std::filesystem::is_regular_file(files[0], error)) return false;
-    std::ifstream in(files[0], std::ios::binary);
+    std::error_code ignored;
+    if (files.size() != 1 || !std::filesystem::is_regular_file(files[0], ignored)) return false;
+    std::string error;
+    std::unique_ptr<base::DecodedInput> in = app::OpenInputStream(files[0], error);
+    // A file that is no text, or a cut or corrupt one, is worded when the box reads it.
+    if (!in || base::LooksLikeBinary(in->Head())) return false;
     ctx.step = "interpret the sequences";
-    if (in && ws.InterpretStream(in)) return true;
+    if (ws.InterpretStream(*in)) return true;
     ctx.step = "read the sequences";
     return false;
 }
 
 int LoadLines(CliContext& ctx, const std::vector<std::string>& files, app::Workspace& ws) {
-    std::vector<std::unique_ptr<std::istream>> opened;
+    std::vector<std::unique_ptr<base::DecodedInput>> opened;
     std::vector<std::istream*> inputs;
     for (const std::string& name : files) {
-        if (IsStdin(name)) {
-            inputs.push_back(&ctx.in);
-            continue;
-        }
         std::string error;
-        opened.push_back(app::OpenLoadInput(name, error));
+        opened.push_back(IsStdin(name) ? app::OpenLoadStream(ctx.in, app::kStandardInput, error)
+                                       : app::OpenLoadInput(name, error));
         if (!opened.back()) {
             ctx.err << "amplora: " << error << "\n";
             return 1;
@@ -67,9 +68,10 @@ int LoadLines(CliContext& ctx, const std::vector<std::string>& files, app::Works
         inputs.push_back(opened.back().get());
     }
     ws.LoadToMemory(inputs);
-    for (std::istream* in : inputs) {
-        if (in->bad()) {
-            ctx.err << "amplora: cannot read the sequence files\n";
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (opened[i]->bad()) {
+            const std::string name = IsStdin(files[i]) ? app::kStandardInput : files[i];
+            ctx.err << "amplora: " << app::StreamError(*opened[i], name) << "\n";
             return 1;
         }
     }
@@ -78,7 +80,7 @@ int LoadLines(CliContext& ctx, const std::vector<std::string>& files, app::Works
 
 }  // namespace
 
-int LoadWorkspace(CliContext& ctx, app::Workspace& ws) {
+int LoadWorkspace(CliContext& ctx, app::Workspace& ws, SequenceUse use) {
     const CommonOptions& o = ctx.common;
     ctx.step = "read the sequences";
     ws.SetMoleculeType(o.protein ? seq::MoleculeType::Protein : seq::MoleculeType::DnaRna);
@@ -93,7 +95,7 @@ int LoadWorkspace(CliContext& ctx, app::Workspace& ws) {
         if (files.empty()) files.push_back("-");
         if (o.loadToMemory) {
             if (int status = LoadLines(ctx, files, ws); status != 0) return status;
-        } else if (!InterpretAsRead(ctx, files, ws)) {
+        } else if (use == SequenceUse::kAsRead || !InterpretAsRead(ctx, files, ws)) {
             std::string box;
             if (!ReadBoxText(ctx, files, box)) return 1;
             ctx.step = "interpret the sequences";
@@ -101,6 +103,9 @@ int LoadWorkspace(CliContext& ctx, app::Workspace& ws) {
         }
     }
     if (ws.Table().LeftOut() > 0) ctx.err << "amplora: " << ws.Status().Panel3 << "\n";
+    if (use == SequenceUse::kNucleotides && ws.LooksLikeProtein()) {
+        ctx.err << "amplora: " << app::kProteinNote << "\n";
+    }
     return 0;
 }
 

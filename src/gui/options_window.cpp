@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/settings_location.hpp"
+#include "oligo/tm_models.hpp"
 #include "settings/dataset.hpp"
 #include "settings/settings_file.hpp"
 
@@ -80,21 +81,11 @@ const ClampCaption kClampBoxes[] = {
     {"AnyBases", "Any", &settings::ClampBoxes::AnyBases},
 };
 
-struct ModelCaption {
-    const char* name;
-    const char* caption;
-};
-
-const ModelCaption kModels[] = {
-    {"Alawi", "Nearest neighbour, Allawi (1997)"},
-    {"UnifiedOption", "Mean of Allawi and Breslauer"},
-    {"BreslauerOption", "Nearest neighbour, Breslauer (1986)"},
-    {"SugimotoOption", "Nearest neighbour, Sugimoto (1996)"},
-    {"SantaLuciaOption", "Nearest neighbour, SantaLucia (1996)"},
-    {"Tm815", "GC% formula"},
-    {"AT2GC4", "2+4 rule"},
-    {"SpTm", "Mean of Allawi and GC% formula"},
-};
+// The models' option buttons, by code; their captions are oligo::kModelCaptions.
+const char* const kModels[] = {
+    "Alawi",  "UnifiedOption", "BreslauerOption", "SugimotoOption", "SantaLuciaOption", "Tm815",
+    "AT2GC4", "SpTm"};
+static_assert(std::size(kModels) == oligo::kModelCount);
 
 }  // namespace
 
@@ -275,9 +266,9 @@ QWidget* OptionsWindow::BuildMeltingTab() {
     auto* models = new QGroupBox(page);
     auto* modelLayout = new QVBoxLayout(models);
     for (size_t code = 0; code < std::size(kModels); ++code) {
-        auto* radio = new QRadioButton(kModels[code].caption, models);
-        radio->setObjectName(kModels[code].name);
-        radios_[kModels[code].name] = radio;
+        auto* radio = new QRadioButton(Q(std::string(oligo::kModelCaptions[code])), models);
+        radio->setObjectName(kModels[code]);
+        radios_[kModels[code]] = radio;
         connect(radio, &QRadioButton::clicked, this, [this, code] {
             settings_.conditions.NearestNeighbourModel = static_cast<uint8_t>(code);
         });
@@ -335,7 +326,7 @@ void OptionsWindow::RefreshControls() {
     for (const auto& c : kClampBoxes) setCheck(c.name, settings_.clamp.*c.box);
     lineEdits_.at("LimitText")->setEnabled(!settings_.ShowAllPrimers);
     for (size_t code = 0; code < std::size(kModels); ++code) {
-        QRadioButton* radio = radios_.at(kModels[code].name);
+        QRadioButton* radio = radios_.at(kModels[code]);
         QSignalBlocker block(radio);
         radio->setAutoExclusive(false);
         radio->setChecked(settings_.conditions.NearestNeighbourModel == code);

@@ -27,27 +27,17 @@ bool StoreLowered(SequenceTable& table, std::string_view title, std::string_view
     return true;
 }
 
-// Stores the pieces of `text`, which starts with ">": a piece is the text after a ">" up to
-// the next one, its first line the title (the piece's number, counted on in `ordinal`, when
-// the line is empty) and the rest its sequence. `store` keeps a record when its sequence holds
-// a sequence letter.
+// Stores the pieces of `text`, which starts with ">" (reading::ForEachFastaPiece): an empty
+// title line gives the piece's number, counted on in `ordinal`. `store` keeps a record when its
+// sequence holds a sequence letter.
 template <typename Store>
 void StorePieces(std::string_view text, SequenceTable& table, Store store, int32_t& ordinal) {
     std::string title;
-    for (size_t start = 0; start != npos;) {
-        size_t next = text.find('>', start + 1);
-        std::string_view piece = text.substr(start + 1, next == npos ? npos : next - start - 1);
+    reading::ForEachFastaPiece(text, [&](std::string_view line, std::string_view dna) {
         ++ordinal;
-        size_t titleEnd = piece.find_first_of("\r\n");
-        std::string_view dna = titleEnd == npos ? piece : piece.substr(titleEnd + 1);
-        if (titleEnd != npos && titleEnd > 0) {
-            title = reading::MakeTitle(piece.substr(0, titleEnd));
-        } else {
-            title = reading::MakeTitle(std::to_string(ordinal));
-        }
+        title = reading::MakeTitle(line.empty() ? std::string_view(std::to_string(ordinal)) : line);
         store(table, title, dna);
-        start = next;
-    }
+    });
 }
 
 // The text before the first ">" is ignored; a text without one is a single untitled record.

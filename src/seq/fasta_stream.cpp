@@ -20,7 +20,7 @@ FastaStreamReader::FastaStreamReader(SequenceTable& table) : table_(table) {
 }
 
 bool FastaStreamReader::Check(std::string_view part) {
-    if (!IsAscii(part)) return false;
+    if (!IsAscii(part) || part.find('\0') != std::string_view::npos) return false;
     if (last_ == '/' && part.front() == '?') return false;
     if (part.find("/?") != std::string_view::npos) return false;
     if (!started_) {

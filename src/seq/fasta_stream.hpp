@@ -10,7 +10,8 @@ namespace amplora::seq {
 
 // Reads a FASTA text that arrives in parts into a table, as ReadSequences reads the whole text
 // when it is FASTA, while holding only the record being read. It takes texts whose bytes are
-// all ASCII, whose first character other than a blank or line end is ">", and that hold no
+// all ASCII and none NUL, whose first character other than a blank or line end is ">", and that
+// hold no
 // "/?": for those, the text a file puts into the sequence box is the file's own text (up to
 // line ends, which reading drops) and is interpreted unchanged.
 class FastaStreamReader {

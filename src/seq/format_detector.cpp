@@ -1,7 +1,5 @@
 #include "seq/format_detector.hpp"
 
-#include <string.h>
-
 #include <algorithm>
 
 #include "seq/read_support.hpp"
@@ -9,65 +7,104 @@
 namespace amplora::seq {
 namespace {
 
-constexpr size_t kBlock = 1 << 16;
-constexpr size_t kOverlap = 8;  // the longest keyword ("accession") less one
+// The part of a line kept for its tests: enough for any MSF header line.
+constexpr size_t kHeadLength = 256;
 
-// The first `keyword` in `text` at or after `from`, or npos. Candidates are found by the
-// keyword's first letter that is not a nucleotide code, rare in sequence text, so long
-// sequences are passed over quickly.
-size_t FindKeyword(std::string_view text, std::string_view keyword, size_t from) {
-    const size_t anchor =
-        std::min(keyword.find_first_not_of("acgtnurykmswbdhv"), keyword.size() - 1);
-    for (size_t at = from + anchor; at < text.size(); ++at) {
-        const void* hit = memchr(text.data() + at, keyword[anchor], text.size() - at);
-        if (hit == nullptr) break;
-        at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
-        if (text.compare(at - anchor, keyword.size(), keyword) == 0) return at - anchor;
-    }
-    return reading::npos;
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
 }  // namespace
 
 void FormatDetector::Add(std::string_view part) {
-    for (size_t pos = 0; pos < part.size() && !allMet_; pos += kBlock) {
-        const std::string_view block = part.substr(pos, kBlock);
-        // The block follows the last characters of the text before it.
-        const size_t kept = std::min(lower_.size(), kOverlap);
-        lower_.erase(0, lower_.size() - kept);
-        reading::AppendLower(lower_, block);
-        Test(lower_, added_ - kept);
-        added_ += block.size();
+    if (!progress_.fasta && part.find('>') != std::string_view::npos) progress_.fasta = true;
+    // A line ends at a line feed or a carriage return (CR LF, LF or CR alone).
+    size_t nextCr = part.find('\r');
+    size_t nextLf = part.find('\n');
+    for (size_t start = 0;;) {
+        if (nextCr < start) nextCr = part.find('\r', start);
+        if (nextLf < start) nextLf = part.find('\n', start);
+        const size_t end = std::min(nextCr, nextLf);
+        if (end == std::string_view::npos) {
+            Extend(part.substr(start));
+            return;
+        }
+        Extend(part.substr(start, end - start));
+        EndLine();
+        start = end + 1;
     }
 }
 
-void FormatDetector::Test(std::string_view lower, size_t at) {
-    allMet_ = true;
-    for (KeywordTest& test : tests_) {
-        if (test.met) continue;
-        if (test.firstAt == reading::npos) {
-            const size_t found = FindKeyword(lower, test.first, 0);
-            if (found == reading::npos) {
-                allMet_ = false;
-                continue;
-            }
-            test.firstAt = at + found;
-            if (test.second.empty()) {
-                test.met = true;
-                continue;
-            }
+void FormatDetector::Extend(std::string_view piece) {
+    if (piece.empty()) return;
+    if (head_.size() < kHeadLength) {
+        size_t from = 0;
+        if (head_.empty()) {
+            while (from < piece.size() && IsBlank(piece[from])) ++from;
         }
-        const size_t from = test.firstAt + 1 > at ? test.firstAt + 1 - at : 0;
-        test.met = FindKeyword(lower, test.second, from) != reading::npos;
-        allMet_ = allMet_ && test.met;
+        if (from < piece.size()) {
+            reading::AppendLower(head_, piece.substr(from, kHeadLength - head_.size()));
+        }
     }
+    char found[2];
+    int count = 0;
+    for (size_t i = piece.size(); i-- > 0 && count < 2;) {
+        if (!IsBlank(piece[i])) found[count++] = piece[i];
+    }
+    if (count == 2) {
+        last_ = found[0];
+        beforeLast_ = found[1];
+    } else if (count == 1) {
+        beforeLast_ = last_;
+        last_ = found[0];
+    }
+    lineOpen_ = true;
+}
+
+void FormatDetector::EndLine() {
+    if (lineOpen_) progress_ = AfterLine(progress_, head_, beforeLast_ == '.' && last_ == '.');
+    head_.clear();
+    last_ = beforeLast_ = ' ';
+    lineOpen_ = false;
+}
+
+FormatDetector::Progress FormatDetector::AfterLine(Progress p, std::string_view head, bool dots) {
+    if (head.empty()) return p;
+    auto startsWith = [&](std::string_view word) { return head.starts_with(word); };
+    if (!p.firstLineSeen) {
+        p.firstLineSeen = true;
+        p.mega = startsWith("#mega");
+    }
+    const bool slashes = startsWith("//");
+    // Each structure moves on when its next line comes.
+    if ((p.genBank == 0 && startsWith("locus")) || (p.genBank == 1 && startsWith("origin")) ||
+        (p.genBank == 2 && slashes)) {
+        ++p.genBank;
+    }
+    if ((p.embl == 0 && startsWith("id   ")) || (p.embl == 1 && startsWith("sq   ")) ||
+        (p.embl == 2 && slashes)) {
+        ++p.embl;
+    }
+    if ((p.blast == 0 && startsWith("query")) || (p.blast == 1 && startsWith("sbjct"))) {
+        ++p.blast;
+    }
+    if ((p.msf == 0 && dots && head.find("msf:") != std::string_view::npos) ||
+        (p.msf == 1 && slashes)) {
+        ++p.msf;
+    }
+    return p;
 }
 
 int32_t FormatDetector::Format() const {
+    Progress p = progress_;
+    if (lineOpen_) p = AfterLine(p, head_, beforeLast_ == '.' && last_ == '.');
     int32_t format = kPlainText;
-    for (const KeywordTest& test : tests_) {
-        if (test.met) format = test.format;
-    }
+    if (p.fasta) format = kFasta;
+    if (p.genBank == 3) format = kGenBank;
+    if (p.embl == 3) format = kEmbl;
+    if (p.mega) format = kMega;
+    if (p.blast == 2) format = kBlast;
+    if (p.msf == 2) format = kMsf;
     return format;
 }
 

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "seq/alphabet.hpp"
 #include "seq/read_sequences.hpp"
@@ -7,52 +10,54 @@
 namespace amplora::seq {
 namespace {
 
-using reading::npos;
+constexpr std::string_view kSpace = " \t";
 
-// The last line feed at or before a position; positions asked for never go back, so the
-// text is scanned once.
-class LineStarts {
-  public:
-    explicit LineStarts(std::string_view text) : text_(text) {}
-    size_t LastLineFeedUpTo(size_t pos) {
-        for (; scanned_ <= pos && scanned_ < text_.size(); ++scanned_) {
-            if (text_[scanned_] == '\n') lastLineFeed_ = scanned_;
-        }
-        return lastLineFeed_;
-    }
+// `text` without blanks and tabs at either end.
+std::string_view TrimSpace(std::string_view text) {
+    const size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
 
-  private:
-    std::string_view text_;
-    size_t scanned_ = 0;
-    size_t lastLineFeed_ = npos;
-};
+// The first word of `line` after its leading blanks, and what follows it, trimmed.
+std::pair<std::string_view, std::string_view> FirstWord(std::string_view line) {
+    const std::string_view rest = TrimSpace(line);
+    const size_t end = std::min(rest.find_first_of(kSpace), rest.size());
+    return {rest.substr(0, end), TrimSpace(rest.substr(end))};
+}
 
 }  // namespace
 
+// The header before the "//" line names the sequences ("Name: alpha  Len: 16 ..."); after it,
+// each line of the alignment is a name, one or more blanks and a part of that sequence, in
+// blocks of columns parted by blanks (dropped: they are no columns). Lines
+// whose first word is no listed name (the column rulers) are passed over; a header without
+// names takes the first word of every line that does not start with a blank.
 int32_t ReadMsf(std::string_view text, SequenceTable& table) {
     table.Clear();
-    size_t slashes = reading::Find(text, "//", 0);
-    if (slashes == npos) return 0;
-    size_t q = text.find('\n', slashes);
     reading::RecordsByTitle records(table);
-    LineStarts lines(text);
-    // Each alignment line is a name, a run of four blanks and the sequence part.
-    while (q != npos) {
-        size_t gap = reading::Find(text, "    ", q + 5);
-        if (gap == npos) break;
-        size_t lineFeed = lines.LastLineFeedUpTo(gap);
-        if (lineFeed == npos) break;
-        std::string title =
-            reading::MakeTitle(TrimBlanks(text.substr(lineFeed + 1, gap - lineFeed - 1)));
-        // The part ends at the carriage return of the line that holds the gap.
-        size_t lineEnd = text.find('\r', gap);
-        if (lineEnd == npos) {
-            reading::StoreRecord(table, title, {});
-            break;
+    std::unordered_set<std::string_view> names;
+    bool inAlignment = false;
+    reading::ForEachLine(text, [&](std::string_view line) {
+        if (!inAlignment) {
+            const std::string_view start = TrimSpace(line);
+            if (start.starts_with("//")) {
+                inAlignment = true;
+            } else if (start.starts_with("name:")) {
+                names.insert(FirstWord(start.substr(5)).first);
+            }
+            return;
         }
-        records.Add(title, TrimBlanks(text.substr(gap + 4, lineEnd - gap - 4)));
-        q = lineEnd;
-    }
+        const auto [name, part] = FirstWord(line);
+        if (name.empty() || part.empty()) return;
+        if (names.empty() ? line.front() == ' ' || line.front() == '\t' : !names.contains(name)) {
+            return;
+        }
+        // The blanks between blocks of ten columns are layout, not alignment columns.
+        std::string columns(part);
+        std::erase_if(columns, [](char c) { return c == ' ' || c == '\t'; });
+        records.Add(reading::MakeTitle(name), columns);
+    });
     for (int32_t i = 1; i <= table.Count(); ++i) {
         std::replace(table[i].Dna.begin(), table[i].Dna.end(), '.', '-');
     }

@@ -37,6 +37,8 @@ int32_t ReadSequences(std::string_view text, SequenceTable& table, int32_t& form
             return ReadMega(lower, table);
         case kBlast:
             return ReadBlast(lower, table);
+        case kEmbl:
+            return ReadEmbl(lower, table);
         default:
             return ReadMsf(lower, table);
     }

@@ -7,7 +7,7 @@
 namespace amplora::seq {
 
 // The input format the dispatcher recognises; 3..5 are the alignment formats, whose records
-// are stored as read, without alphabet reduction.
+// are stored as read, without alphabet reduction. EMBL came last and took the next code.
 enum SequenceFormat : int32_t {
     kPlainText = 0,
     kFasta = 1,
@@ -15,6 +15,7 @@ enum SequenceFormat : int32_t {
     kMega = 3,
     kBlast = 4,
     kMsf = 5,
+    kEmbl = 6,
 };
 
 // True for MEGA, BLAST report and MSF.
@@ -22,9 +23,8 @@ inline bool IsAlignmentFormat(int32_t format) {
     return format >= kMega && format <= kMsf;
 }
 
-// The format of a text, its letters compared without regard to case (as after the
-// dispatcher's lower-casing): later tests of the list (FASTA, GenBank, MEGA, BLAST, MSF)
-// override earlier ones; plain text when none matches.
+// The format of a text, told by its structure at line starts (FormatDetector); plain text
+// when none is found.
 int32_t DetectFormat(std::string_view text);
 
 // Lower-cases and blank-trims `text`, detects its format (written to `format`) and fills
@@ -40,5 +40,6 @@ int32_t ReadGenBank(std::string_view text, SequenceTable& table);
 int32_t ReadMega(std::string_view text, SequenceTable& table);
 int32_t ReadBlast(std::string_view text, SequenceTable& table);
 int32_t ReadMsf(std::string_view text, SequenceTable& table);
+int32_t ReadEmbl(std::string_view text, SequenceTable& table);
 
 }  // namespace amplora::seq

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/cli_run.hpp"
+#include "support/external_command.hpp"
 #include "support/golden.hpp"
 
 namespace amplora::cli {
@@ -76,13 +77,35 @@ TEST_F(NamesCommandTest, RemainingIsWrittenEvenWhenNothingIsFoundOrLeft) {
         ">a\nacgt\n");
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "");
-    EXPECT_EQ(ReadFile(remaining), " \n>a \nacgt");
+    EXPECT_EQ(ReadFile(remaining), ">a\nacgt\n");
     CliRun all = Amplora(
         {"names", "filter", "a", "--remove", "--remaining", remaining.string(), "--no-info", "-"},
         ">a\nacgt\n");
     EXPECT_EQ(all.out, ">a \nacgt\n");
     EXPECT_TRUE(std::filesystem::exists(remaining));
     EXPECT_EQ(ReadFile(remaining), "");
+}
+
+// The remaining records are a FASTA file that seqkit reads back with every title byte for byte
+// and every letter as the input had it: case kept, protein and RNA letters not reduced.
+TEST_F(NamesCommandTest, RemainingRecordsRoundTripThroughSeqkit) {
+    if (amplora::testing::RunCommand("seqkit version").status != 0) {
+        GTEST_SKIP() << "seqkit is not installed";
+    }
+    const std::string input = std::string(AMPLORA_SOURCE_DIR) + "/tests/fixtures/names_as_read.fa";
+    const std::filesystem::path remaining = dir_ / "as_read.fa";
+    const CliRun r = Amplora({"names", "repeats", "--by-name", "--remove", "--remaining",
+                              remaining.string(), "--no-info", input});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The third record repeats the first one's title and is removed.
+    const std::string expected =
+        amplora::testing::CommandText("seqkit seq -w 0 " + input + " | sed -n '1,4p;7,8p'");
+    const std::string written = ReadFile(remaining);
+    EXPECT_EQ(written.front(), '>');
+    EXPECT_EQ(amplora::testing::CommandText("seqkit seq -w 0 " + remaining.string()), expected);
+    EXPECT_EQ(
+        amplora::testing::CommandText("seqkit stats -T " + remaining.string() + " | cut -f 4,5"),
+        "num_seqs\tsum_len\n3\t303\n");
 }
 
 TEST_F(NamesCommandTest, UsageAndInputErrors) {

@@ -80,7 +80,7 @@ TEST(FastaStreamReader, RefusesTextsTheBoxWouldChange) {
         {"a tag place holder (the box replaces it)", ">a /? b\r\nacgt\r\n"},
         {"text before the first record", "acgt\r\n>a\r\nacgt\r\n"},
         {"an RTF document", "{\\rtf1 >a acgt}"},
-        {"a later keyword makes it GenBank", ">a accession\r\nacgt\r\n//\r\n"},
+        {"later lines make it GenBank", ">a\r\nlocus x\r\norigin\r\nacgt\r\n//\r\n"},
         {"no record at all", "  \r\n "},
     };
     for (const auto& [why, text] : refused) {
@@ -92,9 +92,10 @@ TEST(FastaStreamReader, RefusesTextsTheBoxWouldChange) {
 
 TEST(FormatDetector, PartsGiveTheFormatOfTheWholeText) {
     std::mt19937 random(7);
-    for (const std::string& text : {std::string(70'000, 'n') + "ACCESSION" + "//",
-                                    "q" + std::string(65'530, 'n') + "uery sbjct",
-                                    std::string(65'534, ' ') + "MSF x //", std::string(">ms")}) {
+    for (const std::string& text : {"LOCUS x\n" + std::string(70'000, 'n') + "\r\norigin\r\n//",
+                                    "q" + std::string(65'530, 'n') + "\nquery\r\n sbjct",
+                                    std::string(65'534, ' ') + "MSF: 1 ..\n//\n",
+                                    std::string("ID   a\rSQ   \r// "), std::string(">ms")}) {
         FormatDetector detector;
         std::uniform_int_distribution<size_t> size(1, 9000);
         for (size_t at = 0; at < text.size();) {

@@ -12,27 +12,25 @@
 namespace amplora::seq {
 namespace {
 
-// `first` at `at`, `second` 70,000 characters later, in a text of n's.
-std::string Planted(std::string_view first, size_t at, std::string_view second) {
-    std::string text(at + 70'016, 'n');
-    text.replace(at, first.size(), first);
-    if (!second.empty()) text.replace(at + 70'000, second.size(), second);
+// `lines` (each followed by CR LF) after `at` characters of n's, 70,000 n's between two of them.
+std::string Planted(size_t at, const std::vector<std::string>& lines) {
+    std::string text(at, 'n');
+    for (const std::string& line : lines) text += "\r\n" + line + "\r\n" + std::string(70'000, 'n');
     return text;
 }
 
-TEST(DetectFormat, KeywordsAcrossBlocksInAnyCase) {
-    // Around 65,536, where one block of the detection ends and the next begins.
-    for (size_t at = 65'525; at <= 65'540; ++at) {
-        EXPECT_EQ(DetectFormat(Planted("ACCESSION", at, "//")), kGenBank) << at;
-        EXPECT_EQ(DetectFormat(Planted("#MeGa", at, "")), kMega) << at;
-        EXPECT_EQ(DetectFormat(Planted("Query", at, "SBJCT")), kBlast) << at;
-        EXPECT_EQ(DetectFormat(Planted("SBJCT", at, "query")), kPlainText) << at;
-        EXPECT_EQ(DetectFormat(Planted("MSF", at, "//")), kMsf) << at;
+TEST(DetectFormat, StructureLinesFarApartInAnyCase) {
+    // Around 65,536, where one block of a text read in parts ends and the next begins.
+    for (size_t at = 65'525; at <= 65'540; at += 5) {
+        EXPECT_EQ(DetectFormat(Planted(at, {"LOCUS x", "Origin", "//"})), kGenBank) << at;
+        EXPECT_EQ(DetectFormat(Planted(at, {"Query= x", "SBJCT: 1 acgt"})), kBlast) << at;
+        EXPECT_EQ(DetectFormat(Planted(at, {"SBJCT: 1 acgt", "query"})), kPlainText) << at;
+        EXPECT_EQ(DetectFormat(Planted(at, {"x.msf  MSF: 12  Check: 1 ..", "//"})), kMsf) << at;
+        EXPECT_EQ(DetectFormat(Planted(at, {"ID   x; linear", "SQ   Sequence", "//"})), kEmbl)
+            << at;
     }
-    // The second keyword only counts after the first occurrence of the first.
-    std::string text = Planted("accession", 100'000, "");
-    text.replace(65'530, 2, "//");
-    EXPECT_EQ(DetectFormat(text), kPlainText);
+    // Each structure's lines count only in their order.
+    EXPECT_EQ(DetectFormat(Planted(0, {"//", "locus x", "origin"})), kPlainText);
 }
 
 using Fields = std::vector<std::tuple<std::string, std::string, std::string>>;

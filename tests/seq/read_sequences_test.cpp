@@ -39,17 +39,27 @@ Read ReadText(std::string_view text, int32_t capacity = SequenceTable::kDefaultC
     return r;
 }
 
-TEST(DetectFormat, LaterTestsOverrideEarlierOnes) {
+// Each format is told by its lines, not by a word anywhere: a GenBank entry whose translation
+// holds "msf" stays GenBank.
+TEST(DetectFormat, StructureAtLineStarts) {
     const std::vector<std::pair<std::string, int32_t>> cases = {
         {"acgt", kPlainText},
         {">a\r\nacgt", kFasta},
-        {">x\r\naccession y\r\n//", kGenBank},
-        {"// before accession", kPlainText},
-        {">a\r\n#mega", kMega},
-        {"query: 1 acg\r\nsbjct: 1 acg\r\n>hit", kBlast},
-        {"sbjct before query", kPlainText},
-        {"x.msf msf: 5\r\n//\r\nquery sbjct", kMsf},
+        {">x\r\nLOCUS y\r\nORIGIN\r\n  1 acgt\r\n//", kGenBank},
+        {"locus y\r\n/translation=\"mkmsfqr\"\r\norigin\r\n//\r\n", kGenBank},
+        {">x\r\naccession y\r\n//", kFasta},
+        {"a locus\r\norigin\r\n//", kPlainText},
+        {"#mega\r\n#a acgt", kMega},
+        {">a\r\n#mega", kFasta},
+        {"BLASTN 2.0\r\nQuery= q\r\n>hit\r\nSbjct: 1 acg", kBlast},
+        {"query sbjct", kPlainText},
+        {"sbjct: 1\r\nquery: 1", kPlainText},
+        {"x.msf  MSF: 5  Type: N  Check: 1 ..\r\n Name: a\r\n//\r\na acgta", kMsf},
+        {"  MSF:  5  Type: N  Check: 1   ..  \r\n//", kMsf},
+        {"x msf: 5\r\n//", kPlainText},
         {"// msf", kPlainText},
+        {"ID   X56734; SV 1; linear\r\nDE   a\r\nSQ   Sequence 4 BP;\r\n acgt 4\r\n//", kEmbl},
+        {"ID   x\r\n//\r\nSQ   y", kPlainText},
     };
     for (const auto& [text, format] : cases) EXPECT_EQ(DetectFormat(text), format) << text;
 }
@@ -122,12 +132,50 @@ TEST(ReadMsf, NamesJoinedAndDotGapsWrittenAsDashes) {
               (Records{{">alpha \r\n", "acgt--acgtgg--"}, {">beta \r\n", "acgtttacg-ggcc"}}));
 }
 
-TEST(ReadMsf, RulerLineBecomesAnUntitledRecordAndShortLinesDoNotBreakTheReading) {
+// The MSF that EMBOSS, Clustal and MUSCLE write: one or two blanks after a name, names of one
+// or two letters, blocks of ten columns, ruler lines; names not in the header are no records.
+TEST(ReadMsf, RecordsOfTheHeaderNames) {
+    const std::vector<std::pair<std::string, Records>> cases = {
+        {" x.msf MSF: 8 Type: N Check: 1 ..\r\n\r\n Name: a Len: 8\r\n Name: bc Len: 8\r\n"
+         "//\r\n\r\n           1        8\r\na acgt ..gt\r\nbc  acgt acgt\r\n\r\n"
+         "a  tt\r\nbc gg\r\n",
+         {{">a \r\n", "acgt--gttt"}, {">bc \r\n", "acgtacgtgg"}}},
+        // without names in the header, the lines that start with a name
+        {"x msf: 4 ..\r\n//\r\n\r\n   1    4\r\nalpha ac.t\r\nbeta\tgg\r\nshort\r\n",
+         {{">alpha \r\n", "ac-t"}, {">beta \r\n", "gg"}}},
+    };
+    for (const auto& [text, expected] : cases) {
+        SequenceTable table;
+        EXPECT_EQ(ReadMsf(text, table), static_cast<int32_t>(expected.size())) << text;
+        EXPECT_EQ(TitlesAndDna(table), expected) << text;
+    }
+}
+
+// Every one of 20,000 names, the shortest of one letter, is a record.
+TEST(ReadMsf, EveryNameIsARecord) {
+    std::string header = "x.msf MSF: 4 Type: N Check: 1 ..\r\n";
+    std::string block = "//\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        const std::string name = "s" + std::to_string(i);
+        header += " Name: " + name + " Len: 4\r\n";
+        block += name + " acgt\r\n";
+    }
+    Read r = ReadText(header + block);
+    EXPECT_EQ(r.format, kMsf);
+    EXPECT_EQ(r.count, 20000);
+}
+
+TEST(ReadEmbl, TitlesFromIdAndDescription) {
+    const std::string text =
+        "id   k02675; sv 1; linear; genomic dna; std; unc; 8 bp.\r\nxx\r\n"
+        "de   plasmid pwm5 (mini-plasmid\r\nde   derivative)\r\nsq   sequence 8 bp;\r\n"
+        "     acgtacgt         8\r\n//\r\nid   second standard; dna; 2 bp.\r\nsq   x\r\n"
+        "     gg 2\r\n";
     SequenceTable table;
-    // A ruler line, then a line without a four-blank gap before a proper one.
-    std::string text = "x msf\r\n//\r\n\r\n          1    10\r\nshort line\r\nbeta    ac.t\r\n";
-    ReadMsf(text, table);
-    EXPECT_EQ(TitlesAndDna(table), (Records{{"> \r\n", "1    10"}, {">beta \r\n", "ac-t"}}));
+    EXPECT_EQ(ReadEmbl(text, table), 2);
+    EXPECT_EQ(TitlesAndDna(table), (Records{{">k02675 plasmid pwm5 (mini-plasmid derivative) \r\n",
+                                             "     acgtacgt         8\r\n"},
+                                            {">second \r\n", "     gg 2\r\n"}}));
 }
 
 TEST(ReadBlast, CollectsSubjectLinesPerHit) {
@@ -160,7 +208,7 @@ TEST(Readers, RecordsPastTheCapacityAreLeftOutAndCounted) {
         {">a\r\nc\r\n>b\r\ng\r\n>c\r\nt\r\n>d\r\n", {{">a \r\n", "\nc\r\n"}}, 2},
         // a name that did not fit stays out in later blocks too
         {"#mega\r\n#a ac\r\n#b gg\r\n#a tt\r\n#b cc\r\n", {{">a  \r\n", "actt"}}, 1},
-        {"x msf\r\n//\r\n\r\nalpha    ac\r\nbeta    gg\r\nalpha    tt\r\n",
+        {"x msf: 2 ..\r\n//\r\n\r\nalpha    ac\r\nbeta    gg\r\nalpha    tt\r\n",
          {{">alpha \r\n", "actt"}},
          1},
         // the last stored hit's block still ends at the next hit's title
@@ -178,8 +226,8 @@ TEST(Readers, RecordsPastTheCapacityAreLeftOutAndCounted) {
 }
 
 TEST(Readers, EveryLineEndStyleReadsTheSame) {
-    for (const char* name :
-         {"three.fa", "two_entries.gb", "interleaved.meg", "gaps.msf", "hits.blast"}) {
+    for (const char* name : {"three.fa", "two_entries.gb", "interleaved.meg", "gaps.msf",
+                             "hits.blast", "emboss_dna.embl"}) {
         std::string lf = testing::ReadSourceFile(std::string("tests/fixtures/input/") + name);
         std::string cr = lf, crlf;
         for (char& c : cr) c = c == '\n' ? '\r' : c;
