@@ -69,12 +69,12 @@ TEST(ProteinNote, AnalysesOfDnaSayTheTextLooksLikeProtein) {
         std::string text;
         bool noted;
     } cases[] = {
-        {{"restrict", "--defaults"}, protein, true},
-        {{"repeats", "--defaults", "-q"}, protein, true},
+        {{"restrict"}, protein, true},
+        {{"repeats", "-q"}, protein, true},
         {{"insilico", "--defaults", "--standard-primers", "-q"}, protein, true},
         {{"design", "--defaults", "-q"}, protein, true},
-        {{"restrict", "--defaults"}, dna, false},
-        {{"restrict", "--defaults", "--protein"}, protein, false},
+        {{"restrict"}, dna, false},
+        {{"restrict", "--protein"}, protein, false},
         {{"interpret"}, protein, false},
     };
     for (const auto& c : cases) {
