@@ -80,7 +80,9 @@ TEST(ProteinNote, AnalysesOfDnaSayTheTextLooksLikeProtein) {
     for (const auto& c : cases) {
         const CliRun r = Amplora(c.args, c.text);
         EXPECT_EQ(r.err.find(note) != std::string::npos, c.noted) << c.args[0] << r.err;
-        if (c.noted) EXPECT_EQ(r.err.find(note), r.err.rfind(note)) << c.args[0];
+        if (c.noted) {
+            EXPECT_EQ(r.err.find(note), r.err.rfind(note)) << c.args[0];
+        }
     }
 }
 
