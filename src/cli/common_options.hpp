@@ -39,9 +39,9 @@ struct CliContext {
     // What the command is doing now, as "not enough memory to ..." names it.
     std::string step = "run the command";
     // The options naming output files beyond -o, --xml and --xlsx (AddOutputOption).
-    std::vector<const std::string*> outputOptions;
+    std::vector<const std::string*> outputOptions{};
     // The files the run writes, committed together when it succeeds.
-    RunOutputs outputs;
+    RunOutputs outputs{};
 };
 
 // Groups of common options, combined with | for AddCommonOptions.

@@ -159,7 +159,9 @@ TEST_F(RestrictCommandTest, NotesAndErrors) {
         const CliRun run = Amplora(c.args);
         EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
         EXPECT_THAT(run.err, HasSubstr(c.err)) << c.what;
-        if (c.status == 2) EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what;
+        if (c.status == 2) {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what;
+        }
     }
 }
 
